@@ -1,0 +1,20 @@
+# Every target of the project links genorama_warnings: the warning flags, Qt's
+# strictness defines and, when asked for, the sanitizers.
+add_library(genorama_warnings INTERFACE)
+
+target_compile_options(genorama_warnings INTERFACE -Wall -Wextra -Wpedantic)
+
+target_compile_definitions(genorama_warnings INTERFACE
+  QT_NO_CAST_TO_ASCII
+  QT_NO_CAST_FROM_BYTEARRAY
+  QT_NO_URL_CAST_FROM_STRING
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+  QT_NO_FOREACH
+  QT_DISABLE_DEPRECATED_BEFORE=0x060000
+)
+
+if(GENORAMA_SANITIZE)
+  set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_compile_options(genorama_warnings INTERFACE ${sanitizers})
+  target_link_options(genorama_warnings INTERFACE ${sanitizers})
+endif()

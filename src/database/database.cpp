@@ -1,0 +1,245 @@
+#include "database.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <functional>
+
+Database::Database(const QString &rootPath, const int &maxRadius, QWidget *parent)
+    : QDir(rootPath), QProgressDialog(parent), maxRadius(maxRadius)
+{
+    // A new progress dialog arms a timer that would show it after a few seconds; this one
+    // shows only while an operation runs.
+    reset();
+}
+
+Database::~Database() = default;
+
+bool Database::isAnnotationLoaded(int type) const
+{
+    switch (type) {
+    case 0:
+        return membraneLoaded;
+    case 1:
+        return domainsLoaded;
+    case 2:
+        return cogsLoaded;
+    default:
+        return false;
+    }
+}
+
+bool Database::hasDescriptions(int type) const
+{
+    switch (type) {
+    case 1:
+        return hasPfamDescriptions;
+    case 2:
+        return hasCogDescriptions;
+    default:
+        return false;
+    }
+}
+
+QString Database::description(const QString &accession, int type) const
+{
+    switch (type) {
+    case 1:
+        return pfamDescriptions.value(accession);
+    case 2:
+        return cogDescriptions.value(accession);
+    default:
+        return QString();
+    }
+}
+
+const ProteinRecord *Database::protein(const QString &key) const
+{
+    const auto record = proteins.constFind(key);
+    return record == proteins.cend() ? nullptr : &record.value();
+}
+
+GenomeRecord Database::genomeOf(const ProteinRecord &record) const
+{
+    return genomes.value(record.genomeAccession());
+}
+
+template <typename Value, typename Getter>
+Value Database::fromProtein(const QString &key, Getter getter, Value absent) const
+{
+    const ProteinRecord *record = protein(key);
+    return record ? Value(std::invoke(getter, *record)) : absent;
+}
+
+template <typename Value, typename Getter>
+Value Database::fromGenome(const QString &key, Getter getter) const
+{
+    const ProteinRecord *record = protein(key);
+    return record ? Value(std::invoke(getter, genomeOf(*record))) : Value();
+}
+
+bool Database::isColored(const QString &key) const
+{
+    return fromProtein<bool>(key, &ProteinRecord::isColored);
+}
+
+bool Database::isMembrane(const QString &key) const
+{
+    return fromProtein<bool>(key, &ProteinRecord::isMembrane);
+}
+
+int Database::strand(const QString &key) const
+{
+    const ProteinRecord *record = protein(key);
+    return record ? record->strand().toInt() : 0;
+}
+
+int Database::start(const QString &key) const
+{
+    return fromProtein<int>(key, &ProteinRecord::start, -1);
+}
+
+int Database::end(const QString &key) const
+{
+    return fromProtein<int>(key, &ProteinRecord::end, -1);
+}
+
+int Database::geneLength(const QString &key) const
+{
+    return fromProtein<int>(key, &ProteinRecord::geneLength);
+}
+
+int Database::proteinLength(const QString &key) const
+{
+    return fromProtein<int>(key, &ProteinRecord::proteinLength);
+}
+
+int Database::transmembraneCount(const QString &key) const
+{
+    return fromProtein<int>(key, &ProteinRecord::transmembraneCount);
+}
+
+QString Database::lineageDomain(const QString &key) const
+{
+    return fromGenome<QString>(key, &GenomeRecord::lineageDomain);
+}
+
+QString Database::phylum(const QString &key) const
+{
+    return fromGenome<QString>(key, &GenomeRecord::phylum);
+}
+
+QString Database::taxonomicClass(const QString &key) const
+{
+    return fromGenome<QString>(key, &GenomeRecord::taxonomicClass);
+}
+
+QString Database::taxonomicOrder(const QString &key) const
+{
+    return fromGenome<QString>(key, &GenomeRecord::taxonomicOrder);
+}
+
+QString Database::family(const QString &key) const
+{
+    return fromGenome<QString>(key, &GenomeRecord::family);
+}
+
+QString Database::genus(const QString &key) const
+{
+    return fromGenome<QString>(key, &GenomeRecord::genus);
+}
+
+QString Database::organism(const QString &key) const
+{
+    return fromGenome<QString>(key, &GenomeRecord::organism);
+}
+
+QString Database::definition(const QString &key) const
+{
+    return fromGenome<QString>(key, &GenomeRecord::definition);
+}
+
+QString Database::genomeAccession(const QString &key) const
+{
+    return fromProtein<QString>(key, &ProteinRecord::genomeAccession);
+}
+
+QString Database::proteinAccession(const QString &key) const
+{
+    return fromProtein<QString>(key, &ProteinRecord::accession);
+}
+
+QString Database::location(const QString &key) const
+{
+    return fromProtein<QString>(key, &ProteinRecord::location);
+}
+
+QString Database::locus(const QString &key) const
+{
+    return fromProtein<QString>(key, &ProteinRecord::locus);
+}
+
+QString Database::frame(const QString &key) const
+{
+    return fromProtein<QString>(key, &ProteinRecord::frame);
+}
+
+QString Database::proteinDescription(const QString &key) const
+{
+    return fromProtein<QString>(key, &ProteinRecord::description);
+}
+
+QString Database::sequence(const QString &key) const
+{
+    return fromProtein<QString>(key, &ProteinRecord::sequence);
+}
+
+QVector<QString> Database::neighborhood(const QString &key, const int &radius) const
+{
+    const ProteinRecord *record = protein(key);
+    return record ? genomeOf(*record).neighborhood(key, radius) : QVector<QString>();
+}
+
+QVector<QString> Database::neighborhood(const QString &key) const
+{
+    return neighborhood(key, maxRadius);
+}
+
+bool Database::fail(const QString &message)
+{
+    errorText = message;
+    return false;
+}
+
+Database::Progress::Progress(Database &database) : dialog(database)
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+Database::Progress::~Progress()
+{
+    dialog.reset();
+    QApplication::restoreOverrideCursor();
+}
+
+void Database::Progress::show(int count, const QString &label)
+{
+    dialog.setRange(0, count);
+    dialog.setCancelButtonText(QString());
+    dialog.setFixedSize(dialog.sizeHint());
+    dialog.setLabelText(label);
+    dialog.setModal(true);
+    dialog.forceShow();
+}
+
+void Database::Progress::advance()
+{
+    dialog.setValue(++done);
+}
+
+void Database::Progress::finish()
+{
+    dialog.setValue(dialog.maximum());
+}

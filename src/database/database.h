@@ -1,0 +1,110 @@
+#pragma once
+
+#include "genomerecord.h"
+#include "proteinrecord.h"
+
+#include <QDir>
+#include <QList>
+#include <QMap>
+#include <QProgressDialog>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+// The one data object of the program: the database root folder, the progress dialog of
+// its own long operations, and the owner of every record read from disk. The view asks it
+// about genes by key and receives copies.
+class Database : public QDir, public QProgressDialog
+{
+public:
+    Database(const QString &rootPath, const int &maxRadius, QWidget *parent);
+    ~Database() override;
+
+    bool isLoaded() const { return loaded; }
+    bool isAnnotationLoaded(int type) const;
+    bool hasDescriptions(int type) const;
+    int maximumRadius() const { return maxRadius; }
+    QString errorString() const { return errorText; }
+    QString decoloredArchitecture() const { return lastDecoloredArchitecture; }
+    QString description(const QString &accession, int type) const;
+    QVector<QString> requestedIds() const { return requestedIdList; }
+    QSet<QString> requestedKeys() const { return requestedKeySet; }
+
+    bool contains(const QString &key) const { return proteins.contains(key); }
+    bool isColored(const QString &key) const;
+    bool isMembrane(const QString &key) const;
+    int strand(const QString &key) const;
+    int start(const QString &key) const;
+    int end(const QString &key) const;
+    int geneLength(const QString &key) const;
+    int proteinLength(const QString &key) const;
+    int transmembraneCount(const QString &key) const;
+    QString lineageDomain(const QString &key) const;
+    QString phylum(const QString &key) const;
+    QString taxonomicClass(const QString &key) const;
+    QString taxonomicOrder(const QString &key) const;
+    QString family(const QString &key) const;
+    QString genus(const QString &key) const;
+    QString organism(const QString &key) const;
+    QString definition(const QString &key) const;
+    QString genomeAccession(const QString &key) const;
+    QString proteinAccession(const QString &key) const;
+    QString location(const QString &key) const;
+    QString locus(const QString &key) const;
+    QString frame(const QString &key) const;
+    QString proteinDescription(const QString &key) const;
+    QString sequence(const QString &key) const;
+    QVector<QString> neighborhood(const QString &key, const int &radius) const;
+    QVector<QString> neighborhood(const QString &key) const;
+
+private:
+    // Every long operation (loading a list, reading an annotation type, searching) runs
+    // inside one of these: it lets pending events run and pushes the wait cursor when it is
+    // made, and resets the dialog and pops the cursor when it goes, on every path out.
+    class Progress
+    {
+    public:
+        explicit Progress(Database &database);
+        ~Progress();
+        Progress(const Progress &) = delete;
+        Progress &operator=(const Progress &) = delete;
+
+        void show(int count, const QString &label);
+        void advance();
+        void finish();
+
+    private:
+        Database &dialog;
+        int done = 0;
+    };
+
+    bool fail(const QString &message);
+    const ProteinRecord *protein(const QString &key) const;
+    GenomeRecord genomeOf(const ProteinRecord &record) const;
+    template <typename Value, typename Getter>
+    Value fromProtein(const QString &key, Getter getter, Value absent = Value()) const;
+    template <typename Value, typename Getter>
+    Value fromGenome(const QString &key, Getter getter) const;
+
+    bool listHasGis = false;
+    bool listHasAccessions = false;
+    bool loaded = false;
+    bool membraneLoaded = false;
+    bool domainsLoaded = false;
+    bool cogsLoaded = false;
+    bool hasPfamDescriptions = false;
+    bool hasCogDescriptions = false;
+    int maxRadius;
+    QList<QString> architectureList;
+    QMap<QString, QSet<int>> folderLines;
+    QMap<QString, ProteinRecord> proteins;
+    QMap<QString, GenomeRecord> genomes;
+    QMap<QString, QString> coloredGenes;
+    QMap<QString, QString> pfamDescriptions;
+    QMap<QString, QString> cogDescriptions;
+    QSet<QString> genomeFolders;
+    QSet<QString> requestedKeySet;
+    QString errorText;
+    QString lastDecoloredArchitecture;
+    QVector<QString> requestedIdList;
+};

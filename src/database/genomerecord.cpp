@@ -1,0 +1,97 @@
+#include "genomerecord.h"
+
+#include <QStringList>
+
+GenomeRecord::GenomeRecord(const QString &accession, const QVector<QString> &keys)
+    : genomeAccession(accession), geneKeys(keys)
+{
+}
+
+void GenomeRecord::setOrganism(const QString &organism)
+{
+    organismName = organism;
+}
+
+// The flags are only ever raised: a second call never lowers what the first one set.
+void GenomeRecord::setLineage(const QString &lineage)
+{
+    lineageText = lineage;
+    if (lineage.startsWith(QLatin1String("Archaea")) || lineage.startsWith(QLatin1String("Bacteria")))
+        prokaryotic = true;
+}
+
+void GenomeRecord::setDefinition(const QString &definition)
+{
+    definitionLine = definition;
+    if (definition.contains(QLatin1String("complete"))
+        && !definition.contains(QLatin1String("complete cds")))
+        completeGenome = true;
+}
+
+QString GenomeRecord::lineageSection(int section) const
+{
+    return lineageText.split(QLatin1String("; ")).value(section);
+}
+
+QString GenomeRecord::genus() const
+{
+    const QStringList words = organismName.split(QLatin1Char(' '));
+    if (organismName.startsWith(QLatin1String("Candidatus")))
+        return words.value(1);
+    if (organismName.startsWith(QLatin1String("candidate division")))
+        return words.value(2);
+    return words.value(0);
+}
+
+// The radius may come from an edited settings store, so the window arithmetic is done in
+// 64 bits: any int radius gives a window of at most all keys, never an overflow.
+QVector<QString> GenomeRecord::neighborhood(const QString &key, const int &radius) const
+{
+    if (geneKeys.isEmpty())
+        return QVector<QString>();
+    const qint64 position = geneKeys.indexOf(key);
+    return isCircular() ? circularWindow(position, radius) : linearWindow(position, radius);
+}
+
+QVector<QString> GenomeRecord::circularWindow(qint64 position, qint64 radius) const
+{
+    const qint64 count = geneKeys.size();
+    QVector<QString> window;
+    if (2 * radius + 1 >= count) {
+        const qint64 centre = count / 2;
+        if (position == centre || count <= 2)
+            return geneKeys;
+        const qint64 first = position > centre ? position - centre : position - centre + count;
+        appendPositions(window, first, count - 1);
+        appendPositions(window, 0, first - 1);
+        return window;
+    }
+    const qint64 low = position - radius;
+    const qint64 high = position + radius;
+    if (low < 0) {
+        appendPositions(window, low + count, count - 1);
+        appendPositions(window, 0, high);
+    } else if (high >= count) {
+        appendPositions(window, low, count - 1);
+        appendPositions(window, 0, high - count);
+    } else {
+        appendPositions(window, low, high);
+    }
+    return window;
+}
+
+QVector<QString> GenomeRecord::linearWindow(qint64 position, qint64 radius) const
+{
+    QVector<QString> window;
+    appendPositions(window, qMax<qint64>(0, position - radius),
+                    qMin<qint64>(geneKeys.size() - 1, position + radius));
+    return window;
+}
+
+void GenomeRecord::appendPositions(QVector<QString> &window, qint64 first, qint64 last) const
+{
+    first = qMax<qint64>(first, 0);
+    last = qMin<qint64>(last, geneKeys.size() - 1);
+    for (qint64 i = first; i <= last; ++i)
+        window.append(geneKeys.at(i));
+}

@@ -3,6 +3,7 @@
 #include "genomerecord.h"
 #include "proteinrecord.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QList>
 #include <QMap>
@@ -10,6 +11,8 @@
 #include <QSet>
 #include <QString>
 #include <QVector>
+
+#include <functional>
 
 // The one data object of the program: the database root folder, the progress dialog of
 // its own long operations, and the owner of every record read from disk. The view asks it
@@ -57,6 +60,10 @@ public:
     QVector<QString> neighborhood(const QString &key, const int &radius) const;
     QVector<QString> neighborhood(const QString &key) const;
 
+    bool isValid() const;
+    bool readIdList(const QString &path);
+    bool loadList(const QString &listPath);
+
 private:
     // Every long operation (loading a list, reading an annotation type, searching) runs
     // inside one of these: it lets pending events run and pushes the wait cursor when it is
@@ -79,6 +86,14 @@ private:
     };
 
     bool fail(const QString &message);
+    void forEachGenomeFolder(const std::function<bool(const QString &)> &visit) const;
+    static bool isGenomeFolder(const QString &path);
+    static QString folderFile(const QString &folder, const char *nameFormat);
+    bool findRequestedLines(const QString &aPath);
+    static void markGene(QSet<int> &lines, qint64 gene);
+    bool readProteins(const QString &pPath);
+    bool readGenomeHeader(const QString &gPath);
+    void mapRequestedAccession(const ProteinRecord &record);
     const ProteinRecord *protein(const QString &key) const;
     GenomeRecord genomeOf(const ProteinRecord &record) const;
     template <typename Value, typename Getter>
@@ -107,4 +122,6 @@ private:
     QString errorText;
     QString lastDecoloredArchitecture;
     QVector<QString> requestedIdList;
+    // requestedKeySet as UTF-8, for the byte-level scans of the identifier files.
+    QSet<QByteArray> requestedKeyBytes;
 };

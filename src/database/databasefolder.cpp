@@ -1,0 +1,104 @@
+// The database on disk: the walk for genome folders and the identifier list.
+#include "database.h"
+
+#include "linereader.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+const char *const genomeFileFormats[] = {"a_%1.gis", "a_%1.ids", "c_%1.txt", "d_%1.txt",
+                                         "g_%1.fasta", "m_%1.txt", "p_%1.fasta"};
+
+bool isGiLine(const QString &line)
+{
+    static const QRegularExpression gi(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
+    return gi.match(line).hasMatch();
+}
+
+bool isAccessionLine(const QString &line)
+{
+    static const QRegularExpression accession(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Z]{2}_[0-9]+\\.?[0-9]?")));
+    return accession.match(line).hasMatch();
+}
+
+} // namespace
+
+QString Database::folderFile(const QString &folder, const char *nameFormat)
+{
+    const QDir directory(folder);
+    return directory.filePath(QString::fromLatin1(nameFormat).arg(directory.dirName()));
+}
+
+// Exactly the seven files named after the folder, and no other visible file.
+bool Database::isGenomeFolder(const QString &path)
+{
+    const QDir folder(path);
+    const QStringList files = folder.entryList(QDir::Files);
+    if (files.size() != int(std::size(genomeFileFormats)))
+        return false;
+    const QSet<QString> present(files.cbegin(), files.cend());
+    for (const char *format : genomeFileFormats) {
+        if (!present.contains(QString::fromLatin1(format).arg(folder.dirName())))
+            return false;
+    }
+    return true;
+}
+
+// Visits the canonical path of every genome folder below the root, at any depth, until
+// visit returns false. Links to folders are reported but not entered, so a link loop
+// cannot make the walk endless. A root that does not exist has no genome folders: its
+// empty canonical path would otherwise send the walk through the working directory.
+void Database::forEachGenomeFolder(const std::function<bool(const QString &)> &visit) const
+{
+    const QString root = canonicalPath();
+    if (root.isEmpty())
+        return;
+    QDirIterator walk(root, QDir::AllDirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QString folder = walk.next();
+        if (!isGenomeFolder(folder))
+            continue;
+        if (!visit(QFileInfo(folder).canonicalFilePath()))
+            return;
+    }
+}
+
+bool Database::isValid() const
+{
+    bool found = false;
+    forEachGenomeFolder([&found](const QString &) {
+        found = true;
+        return false;
+    });
+    return found;
+}
+
+bool Database::readIdList(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    LineReader reader(file);
+    QByteArrayView bytes;
+    while (reader.readLine(bytes)) {
+        const QString line = QString::fromUtf8(bytes).trimmed();
+        if (line.isEmpty())
+            continue;
+        QString identifier = line;
+        if (isGiLine(line)) {
+            listHasGis = true;
+        } else if (isAccessionLine(line)) {
+            listHasAccessions = true;
+            identifier = line.section(QLatin1Char('.'), 0, 0);
+        }
+        requestedKeySet.insert(identifier);
+        requestedIdList.append(identifier);
+    }
+    if (reader.hasError())
+        return fail(tr("Something bad happened"));
+    return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+class QIODevice;
+
+// Reads the lines of a database file as views into one reusable buffer, without decoding
+// and without an allocation per line: the scans of the identifier and hit files look at
+// millions of lines and keep a handful.
+//
+// A line ends at "\n"; a "\r" before it is dropped too, so LF and CRLF files read alike. A
+// UTF-8 byte order mark at the start of the file is skipped. A line longer than
+// maximumLineLength bytes is cut to that length (the rest of it is skipped), which bounds
+// the memory a file without line ends can take.
+class LineReader
+{
+public:
+    static constexpr qsizetype maximumLineLength = 64 * 1024 * 1024;
+
+    explicit LineReader(QIODevice &device);
+
+    // The next line; false at the end of the input or after a read error. The view stays
+    // valid until the next call.
+    bool readLine(QByteArrayView &line);
+    // The next run of whole lines, ending with a "\n" or at the end of the input. Lines
+    // and blocks may be read in turn.
+    bool readBlock(QByteArrayView &block);
+    // Whether a read failed; what was read before the failure stays valid.
+    bool hasError() const { return failed; }
+
+private:
+    bool fill();
+    QByteArrayView cutLongLine();
+    QByteArrayView unread() const;
+
+    QIODevice &device;
+    QByteArray buffer;
+    QByteArray longLine;
+    qsizetype position = 0;
+    qsizetype filled = 0;
+    bool atEnd = false;
+    bool failed = false;
+    bool started = false;
+};

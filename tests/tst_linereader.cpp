@@ -1,0 +1,100 @@
+#include "linereader.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+class TestLineReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lines_data();
+    void lines();
+    void longLineIsCut();
+    void blocksHoldWholeLines();
+};
+
+namespace {
+
+QList<QByteArray> readAll(const QByteArray &content)
+{
+    QBuffer device;
+    device.setData(content);
+    device.open(QIODevice::ReadOnly);
+    LineReader reader(device);
+    QList<QByteArray> lines;
+    QByteArrayView line;
+    while (reader.readLine(line))
+        lines.append(line.toByteArray());
+    return lines;
+}
+
+} // namespace
+
+void TestLineReader::lines_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QList<QByteArray>>("lines");
+
+    QTest::newRow("empty") << QByteArray() << QList<QByteArray>();
+    QTest::newRow("LF") << QByteArray("a\nbb\n") << QList<QByteArray>{"a", "bb"};
+    QTest::newRow("CRLF") << QByteArray("a\r\nbb\r\n") << QList<QByteArray>{"a", "bb"};
+    QTest::newRow("no final line end") << QByteArray("a\nbb") << QList<QByteArray>{"a", "bb"};
+    QTest::newRow("empty lines count") << QByteArray("\n\na\n") << QList<QByteArray>{"", "", "a"};
+    QTest::newRow("lone CR stays") << QByteArray("a\rb\n") << QList<QByteArray>{"a\rb"};
+    QTest::newRow("byte order mark skipped") << QByteArray("\xEF\xBB\xBFx\n") << QList<QByteArray>{"x"};
+    QTest::newRow("binary") << QByteArray("\0\xff\n\x01", 4) << QList<QByteArray>{QByteArray("\0\xff", 2), "\x01"};
+
+    // Lines across the boundaries of the reads, a CRLF split between two of them.
+    QList<QByteArray> many;
+    QByteArray content;
+    for (int i = 0; i < 50000; ++i) {
+        many.append(QByteArray::number(i * 7919));
+        content += many.last() + (i % 3 ? "\n" : "\r\n");
+    }
+    QTest::newRow("many lines") << content << many;
+    const QByteArray wide(300000, 'x');
+    QTest::newRow("a line wider than a read") << QByteArray("a\n" + wide + "\r\nb")
+                                              << QList<QByteArray>{"a", wide, "b"};
+}
+
+void TestLineReader::lines()
+{
+    QFETCH(QByteArray, content);
+    QTEST(readAll(content), "lines");
+}
+
+void TestLineReader::longLineIsCut()
+{
+    const QByteArray head(LineReader::maximumLineLength, 'h');
+    const QList<QByteArray> lines = readAll("first\n" + head + QByteArray(1000000, 't') + "\nlast\n");
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), QByteArray("first"));
+    QVERIFY(lines.at(1) == head);
+    QCOMPARE(lines.at(2), QByteArray("last"));
+}
+
+void TestLineReader::blocksHoldWholeLines()
+{
+    QByteArray content;
+    for (int i = 0; i < 30000; ++i)
+        content += "key" + QByteArray::number(i) + "\tPF00001\n";
+    content += "tail";
+    QBuffer device(&content);
+    device.open(QIODevice::ReadOnly);
+    LineReader reader(device);
+    QByteArray joined;
+    QByteArrayView block;
+    int blocks = 0;
+    while (reader.readBlock(block)) {
+        ++blocks;
+        if (!block.endsWith('\n'))
+            QCOMPARE(block, QByteArrayView("tail"));
+        joined += block.toByteArray();
+    }
+    QVERIFY(blocks > 1);
+    QCOMPARE(joined, content);
+}
+
+QTEST_APPLESS_MAIN(TestLineReader)
+#include "tst_linereader.moc"

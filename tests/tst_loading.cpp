@@ -1,0 +1,440 @@
+#include "database.h"
+#include "fixturedatabase.h"
+
+#include <QApplication>
+#include <QtTest>
+
+namespace {
+
+using Genome = FixtureDatabase::Genome;
+
+Genome genome(const QString &folder, const QString &accession, int geneCount, int firstGi = 1000)
+{
+    Genome result;
+    result.folder = folder;
+    result.accession = accession;
+    result.genes = FixtureDatabase::genes(geneCount, firstGi);
+    return result;
+}
+
+QStringList range(int first, int last)
+{
+    QStringList keys;
+    for (int gi = first; gi <= last; ++gi)
+        keys << QString::number(gi);
+    return keys;
+}
+
+} // namespace
+
+class TestLoading : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void genomeFolderTest_data();
+    void genomeFolderTest();
+    void walkFindsNestedFolders();
+    void identifierList_data();
+    void identifierList();
+    void listThatCannotBeOpened();
+    void marksAcrossTheEnds_data();
+    void marksAcrossTheEnds();
+    void shortGenomeIsReadWhole();
+    void recordsAndQueries();
+    void loadedKeyWithoutGenomeRecord();
+    void giInTwoFolders();
+    void accessionInTwoFolders();
+    void genomeHeaderOfAnotherAccession();
+    void failures_data();
+    void failures();
+    void failedLoadThenAnotherRoot();
+    void progressRange();
+
+private:
+    QString writeList(const QString &content);
+    void verifyOperationEnded(const Database &database);
+
+    QTemporaryDir lists;
+    int listCount = 0;
+};
+
+QString TestLoading::writeList(const QString &content)
+{
+    const QString path = QDir(lists.path()).filePath(QStringLiteral("list%1.txt").arg(++listCount));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content.toUtf8());
+    return path;
+}
+
+void TestLoading::verifyOperationEnded(const Database &database)
+{
+    QVERIFY(!database.isVisible());
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestLoading::genomeFolderTest_data()
+{
+    QTest::addColumn<QString>("extraFile");
+    QTest::addColumn<QString>("renamedFrom");
+    QTest::addColumn<QString>("renamedTo");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("the seven files") << "" << "" << "" << true;
+    QTest::newRow("one more visible file") << "NC_1/readme.txt" << "" << "" << false;
+    QTest::newRow("a hidden file besides") << "NC_1/.notes" << "" << "" << true;
+    QTest::newRow("a subfolder besides") << "NC_1/old/x.txt" << "" << "" << true;
+    QTest::newRow("a name in another case") << "" << "NC_1/d_NC_1.txt" << "NC_1/D_NC_1.txt" << false;
+    QTest::newRow("a file missing") << "" << "NC_1/m_NC_1.txt" << "elsewhere.txt" << false;
+}
+
+void TestLoading::genomeFolderTest()
+{
+    QFETCH(QString, extraFile);
+    QFETCH(QString, renamedFrom);
+    QFETCH(QString, renamedTo);
+
+    FixtureDatabase fixture;
+    fixture.addGenome(genome(QStringLiteral("NC_1"), QStringLiteral("NC_1"), 3));
+    if (!extraFile.isEmpty())
+        fixture.writeFile(extraFile, QStringLiteral("x"));
+    if (!renamedFrom.isEmpty())
+        QVERIFY(QDir(fixture.root()).rename(renamedFrom, renamedTo));
+
+    const Database database(fixture.root(), 10, nullptr);
+    QTEST(database.isValid(), "valid");
+}
+
+void TestLoading::walkFindsNestedFolders()
+{
+    FixtureDatabase empty;
+    QVERIFY(!Database(empty.root(), 10, nullptr).isValid());
+    QVERIFY(!Database(QDir(empty.root()).filePath(QStringLiteral("absent")), 10, nullptr).isValid());
+
+    // The seven files of a genome folder in the root itself do not make it one.
+    FixtureDatabase flat;
+    const QString rootName = QDir(flat.root()).dirName();
+    for (const char *format : {"a_%1.gis", "a_%1.ids", "c_%1.txt", "d_%1.txt", "g_%1.fasta",
+                               "m_%1.txt", "p_%1.fasta"})
+        flat.writeFile(QString::fromLatin1(format).arg(rootName), QStringLiteral("1\n"));
+    QVERIFY(!Database(flat.root(), 10, nullptr).isValid());
+
+    FixtureDatabase nested;
+    nested.addGenome(genome(QStringLiteral("bacteria/firmicutes/strains/NC_2"), QStringLiteral("NC_2"), 3));
+    // A link back up must not make the walk endless.
+    QVERIFY(QFile::link(nested.root(), QDir(nested.root()).filePath(QStringLiteral("bacteria/loop"))));
+    QVERIFY(Database(nested.root(), 10, nullptr).isValid());
+}
+
+void TestLoading::identifierList_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<int>("keyCount");
+    QTest::addColumn<QString>("error");
+
+    const QString nothing = QStringLiteral("Nothing found in the database");
+    QTest::newRow("GI with blanks") << " 123 \n" << QStringList{"123"} << 1 << nothing;
+    QTest::newRow("accession loses its version") << "NP_012345.1\n" << QStringList{"NP_012345"} << 1 << nothing;
+    QTest::newRow("accession with a bare dot") << "NP_012345.\n" << QStringList{"NP_012345"} << 1 << nothing;
+    QTest::newRow("two-digit version is no accession")
+        << "NP_012345.12\n" << QStringList{"NP_012345.12"} << 1 << "Wrong file format";
+    QTest::newRow("lower case is no accession")
+        << "np_012345.1\n" << QStringList{"np_012345.1"} << 1 << "Wrong file format";
+    QTest::newRow("other lines are kept but flag nothing")
+        << "gene X\n12\n" << QStringList{"gene X", "12"} << 2 << nothing;
+    QTest::newRow("blank lines ignored") << "\n  \n7\n\t\n" << QStringList{"7"} << 1 << nothing;
+    QTest::newRow("duplicates kept in order") << "5\n6\n5\n" << QStringList{"5", "6", "5"} << 2 << nothing;
+    QTest::newRow("CRLF lines") << "5\r\nNP_1.2\r\n" << QStringList{"5", "NP_1"} << 2 << nothing;
+    QTest::newRow("no final line end") << "5\n6" << QStringList{"5", "6"} << 2 << nothing;
+    QTest::newRow("byte order mark") << "\xEF\xBB\xBF" "5\n" << QStringList{"5"} << 1 << nothing;
+    QTest::newRow("empty list") << "" << QStringList() << 0 << "Wrong file format";
+}
+
+void TestLoading::identifierList()
+{
+    QFETCH(QString, list);
+    FixtureDatabase fixture;
+    fixture.addGenome(genome(QStringLiteral("NC_1"), QStringLiteral("NC_1"), 3));
+    Database database(fixture.root(), 10, nullptr);
+    QVERIFY(!database.loadList(writeList(list)));
+    QTEST(QStringList(database.requestedIds().cbegin(), database.requestedIds().cend()), "ids");
+    QTEST(int(database.requestedKeys().size()), "keyCount");
+    QTEST(database.errorString(), "error");
+    verifyOperationEnded(database);
+}
+
+void TestLoading::listThatCannotBeOpened()
+{
+    FixtureDatabase fixture;
+    Database database(fixture.root(), 10, nullptr);
+    const QString missing = QDir(lists.path()).filePath(QStringLiteral("missing.txt"));
+    QVERIFY(!database.loadList(missing));
+    QFile probe(missing);
+    QVERIFY(!probe.open(QIODevice::ReadOnly));
+    QCOMPARE(database.errorString(), probe.errorString());
+    verifyOperationEnded(database);
+}
+
+void TestLoading::marksAcrossTheEnds_data()
+{
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QStringList>("loaded");
+
+    // A genome of 100 genes, GIs 1001 to 1100: gene n has GI 1000 + n.
+    QTest::newRow("gene 3") << "1003" << range(1093, 1100) + range(1001, 1013);
+    QTest::newRow("gene 1") << "1001" << range(1091, 1100) + range(1001, 1011);
+    QTest::newRow("gene 100") << "1100" << range(1090, 1100) + range(1001, 1010);
+    QTest::newRow("gene 50") << "1050" << range(1040, 1060);
+    QTest::newRow("two genes, marks merged") << "1050\n1055" << range(1040, 1065);
+    QTest::newRow("by accession") << "NP_1003.7" << range(1093, 1100) + range(1001, 1013);
+    QTest::newRow("GI and accession") << "1003\nNP_1050.1" << range(1093, 1100) + range(1001, 1013) + range(1040, 1060);
+}
+
+void TestLoading::marksAcrossTheEnds()
+{
+    QFETCH(QString, listed);
+    QFETCH(QStringList, loaded);
+
+    FixtureDatabase fixture;
+    Genome linear = genome(QStringLiteral("NC_100"), QStringLiteral("NC_100"), 100, 1001);
+    linear.definition = QStringLiteral("contig 1");
+    fixture.addGenome(linear);
+    Database database(fixture.root(), 10, nullptr);
+    QVERIFY2(database.loadList(writeList(listed)), qPrintable(database.errorString()));
+    QVERIFY(database.isLoaded());
+    verifyOperationEnded(database);
+
+    const QSet<QString> expected(loaded.cbegin(), loaded.cend());
+    for (int gi = 1001; gi <= 1100; ++gi) {
+        const QString key = QString::number(gi);
+        QVERIFY2(database.contains(key) == expected.contains(key), qPrintable(key));
+    }
+    // The genome's keys are in file order: a neighbour read around the end of the gene list
+    // stands at the other end, and the linear window does not wrap to it.
+    const QString first = database.requestedIds().first();
+    const QVector<QString> window = database.neighborhood(first);
+    QVERIFY(!window.isEmpty());
+    QCOMPARE(window.first() < window.last(), true);
+}
+
+void TestLoading::shortGenomeIsReadWhole()
+{
+    FixtureDatabase fixture;
+    fixture.addGenome(genome(QStringLiteral("NC_5"), QStringLiteral("NC_5"), 5, 1));
+    Database database(fixture.root(), 10, nullptr);
+    QVERIFY(database.loadList(writeList(QStringLiteral("2\n"))));
+    for (int gi = 1; gi <= 5; ++gi)
+        QVERIFY(database.contains(QString::number(gi)));
+    QCOMPARE(database.neighborhood(QStringLiteral("2")),
+             (QVector<QString>{"5", "1", "2", "3", "4"}));
+}
+
+void TestLoading::recordsAndQueries()
+{
+    FixtureDatabase fixture;
+    Genome g = genome(QStringLiteral("NC_7"), QStringLiteral("NC_7"), 4, 70);
+    g.organism = QStringLiteral("Candidatus Testus example");
+    g.lineage = QStringLiteral("Bacteria; Proteobacteria; Gammaproteobacteria; Order; Family");
+    g.genes[1].strand = QStringLiteral("-1");
+    g.genes[1].location = QStringLiteral("complement(1001..1900)");
+    g.genes[1].sequence = QStringLiteral("MSTNPKPQRKTKRNTNRRPQDVKFPGG");
+    g.genes[2].strand = QStringLiteral("x");
+    fixture.addGenome(g);
+
+    Database database(fixture.root(), 10, nullptr);
+    QVERIFY(database.loadList(writeList(QStringLiteral("71\n"))));
+    const QString key = QStringLiteral("71");
+    QVERIFY(database.isColored(key));
+    QVERIFY(!database.isColored(QStringLiteral("70")));
+    QVERIFY(!database.isMembrane(key));
+    QCOMPARE(database.strand(key), -1);
+    QCOMPARE(database.strand(QStringLiteral("72")), 0);
+    QCOMPARE(database.start(key), 1001);
+    QCOMPARE(database.end(key), 1900);
+    QCOMPARE(database.geneLength(key), 900);
+    QCOMPARE(database.proteinLength(key), 27);
+    QCOMPARE(database.transmembraneCount(key), 0);
+    QCOMPARE(database.lineageDomain(key), QStringLiteral("Bacteria"));
+    QCOMPARE(database.phylum(key), QStringLiteral("Proteobacteria"));
+    QCOMPARE(database.taxonomicClass(key), QStringLiteral("Gammaproteobacteria"));
+    QCOMPARE(database.taxonomicOrder(key), QStringLiteral("Order"));
+    QCOMPARE(database.family(key), QStringLiteral("Family"));
+    QCOMPARE(database.genus(key), QStringLiteral("Testus"));
+    QCOMPARE(database.organism(key), g.organism);
+    QCOMPARE(database.definition(key), g.definition);
+    QCOMPARE(database.genomeAccession(key), QStringLiteral("NC_7"));
+    QCOMPARE(database.proteinAccession(key), QStringLiteral("NP_71.1"));
+    QCOMPARE(database.location(key), QStringLiteral("complement(1001..1900)"));
+    QCOMPARE(database.locus(key), QStringLiteral("locus_71"));
+    QCOMPARE(database.frame(key), QStringLiteral("0"));
+    QCOMPARE(database.proteinDescription(key), QStringLiteral("protein 71"));
+    QCOMPARE(database.sequence(key), g.genes[1].sequence);
+    // A complete bacterial genome is circular: the window runs around the ends.
+    QCOMPARE(database.neighborhood(key, 1), (QVector<QString>{"70", "71", "72"}));
+    QCOMPARE(database.neighborhood(QStringLiteral("70"), 1), (QVector<QString>{"73", "70", "71"}));
+    QCOMPARE(database.requestedIds(), QVector<QString>{key});
+}
+
+void TestLoading::loadedKeyWithoutGenomeRecord()
+{
+    FixtureDatabase fixture;
+    Genome g = genome(QStringLiteral("NC_8"), QStringLiteral("NC_8"), 3, 80);
+    fixture.addGenome(g);
+    // The second protein names a genome that no folder holds.
+    QFile proteins(QDir(fixture.root()).filePath(QStringLiteral("NC_8/p_NC_8.fasta")));
+    QVERIFY(proteins.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(proteins.readAll());
+    proteins.close();
+    text.replace(QStringLiteral("protein 81|NC_8"), QStringLiteral("protein 81|NC_999"));
+    fixture.writeFile(QStringLiteral("NC_8/p_NC_8.fasta"), text);
+
+    Database database(fixture.root(), 10, nullptr);
+    QVERIFY(database.loadList(writeList(QStringLiteral("81\n"))));
+    const QString key = QStringLiteral("81");
+    QVERIFY(database.contains(key));
+    QCOMPARE(database.genomeAccession(key), QStringLiteral("NC_999"));
+    QCOMPARE(database.start(key), 1001);
+    for (const QString &text : {database.lineageDomain(key), database.phylum(key),
+                                database.taxonomicClass(key), database.taxonomicOrder(key),
+                                database.family(key), database.genus(key), database.organism(key),
+                                database.definition(key)})
+        QVERIFY(text.isEmpty());
+    QVERIFY(database.neighborhood(key).isEmpty());
+    QCOMPARE(database.organism(QStringLiteral("80")), QStringLiteral("Testus example"));
+}
+
+void TestLoading::giInTwoFolders()
+{
+    FixtureDatabase fixture;
+    Genome early = genome(QStringLiteral("a/NC_1"), QStringLiteral("NC_1"), 3, 10);
+    Genome late = genome(QStringLiteral("b/NC_2"), QStringLiteral("NC_2"), 3, 20);
+    late.genes[1].gi = QStringLiteral("11");
+    late.genes[1].description = QStringLiteral("the later one");
+    early.definition = late.definition = QStringLiteral("contig");
+    fixture.addGenome(early);
+    fixture.addGenome(late);
+
+    Database database(fixture.root(), 10, nullptr);
+    QVERIFY(database.loadList(writeList(QStringLiteral("11\n"))));
+    QCOMPARE(database.proteinDescription(QStringLiteral("11")), QStringLiteral("the later one"));
+    QCOMPARE(database.genomeAccession(QStringLiteral("11")), QStringLiteral("NC_2"));
+    // Both genomes list the gene among their loaded keys.
+    QCOMPARE(database.neighborhood(QStringLiteral("10")), (QVector<QString>{"10", "11", "12"}));
+    QCOMPARE(database.neighborhood(QStringLiteral("20")), (QVector<QString>{"20", "11", "22"}));
+}
+
+void TestLoading::accessionInTwoFolders()
+{
+    FixtureDatabase fixture;
+    Genome early = genome(QStringLiteral("a/NC_1"), QStringLiteral("NC_1"), 3, 10);
+    Genome late = genome(QStringLiteral("b/NC_2"), QStringLiteral("NC_2"), 3, 20);
+    late.genes[1].accession = QStringLiteral("NP_11.3");
+    fixture.addGenome(late);
+    fixture.addGenome(early);
+
+    Database database(fixture.root(), 10, nullptr);
+    QVERIFY(database.loadList(writeList(QStringLiteral("NP_11.1\nNP_11\n"))));
+    QCOMPARE(database.requestedIds(), (QVector<QString>{"11", "11"}));
+    QCOMPARE(database.requestedKeys(), QSet<QString>{"11"});
+    QVERIFY(database.isColored(QStringLiteral("11")));
+    QVERIFY(database.contains(QStringLiteral("21")));
+    QVERIFY(!database.isColored(QStringLiteral("21")));
+}
+
+void TestLoading::genomeHeaderOfAnotherAccession()
+{
+    FixtureDatabase fixture;
+    Genome g = genome(QStringLiteral("NC_3"), QStringLiteral("NC_3"), 30, 1);
+    g.headerAccession = QStringLiteral("NC_OTHER");
+    fixture.addGenome(g);
+
+    Database database(fixture.root(), 10, nullptr);
+    QVERIFY(database.loadList(writeList(QStringLiteral("1\n"))));
+    QVERIFY(database.organism(QStringLiteral("1")).isEmpty());
+    QVERIFY(database.phylum(QStringLiteral("1")).isEmpty());
+    // Without its taxonomy the genome is linear: no neighbours from the far end.
+    QCOMPARE(database.neighborhood(QStringLiteral("1"), 2), (QVector<QString>{"1", "2", "3"}));
+}
+
+void TestLoading::failures_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("replacedFile");
+    QTest::addColumn<QString>("linkTarget");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("wrong file format") << "gene X\nanother\n" << "" << "" << "Wrong file format";
+    QTest::newRow("nothing found") << "424242\nNP_424242.1\n" << "" << "" << "Nothing found in the database";
+    QTest::newRow("identifier file cannot be opened")
+        << "2\nNP_2.1\n" << "a_NC_4.gis" << "/proc/sys/vm/drop_caches" << "Database error";
+    QTest::newRow("protein file cannot be opened")
+        << "2\nNP_2.1\n" << "p_NC_4.fasta" << "/proc/sys/vm/drop_caches" << "Database error";
+    QTest::newRow("genome file cannot be opened")
+        << "2\nNP_2.1\n" << "g_NC_4.fasta" << "/proc/sys/vm/drop_caches" << "Database error";
+    QTest::newRow("identifier file fails while read")
+        << "2\nNP_2.1\n" << "a_NC_4.ids" << "/proc/self/mem" << "Something bad happened";
+    QTest::newRow("protein file fails while read")
+        << "2\nNP_2.1\n" << "p_NC_4.fasta" << "/proc/self/mem" << "Something bad happened";
+}
+
+void TestLoading::failures()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, replacedFile);
+    QFETCH(QString, linkTarget);
+
+    FixtureDatabase fixture;
+    const QString folder = fixture.addGenome(genome(QStringLiteral("NC_4"), QStringLiteral("NC_4"), 3, 1));
+    if (!replacedFile.isEmpty()) {
+        const QString path = QDir(folder).filePath(replacedFile);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::link(linkTarget, path));
+    }
+    Database database(fixture.root(), 10, nullptr);
+    QVERIFY(database.isValid());
+    // A list of GIs and accessions reads a_X.ids as well as a_X.gis.
+    QVERIFY(!database.loadList(writeList(list)));
+    QVERIFY(!database.isLoaded());
+    QTEST(database.errorString(), "error");
+    verifyOperationEnded(database);
+}
+
+void TestLoading::failedLoadThenAnotherRoot()
+{
+    FixtureDatabase broken;
+    const QString folder = broken.addGenome(genome(QStringLiteral("NC_4"), QStringLiteral("NC_4"), 3, 1));
+    QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("p_NC_4.fasta"))));
+    QVERIFY(QFile::link(QStringLiteral("/proc/sys/vm/drop_caches"),
+                        QDir(folder).filePath(QStringLiteral("p_NC_4.fasta"))));
+    FixtureDatabase good;
+    good.addGenome(genome(QStringLiteral("NC_5"), QStringLiteral("NC_5"), 3, 1));
+
+    Database database(broken.root(), 10, nullptr);
+    const QString list = writeList(QStringLiteral("2\n"));
+    QVERIFY(!database.loadList(list));
+    QCOMPARE(database.errorString(), QStringLiteral("Database error"));
+
+    database.setPath(good.root());
+    QVERIFY(database.loadList(list));
+    QCOMPARE(database.genomeAccession(QStringLiteral("2")), QStringLiteral("NC_5"));
+    // A success leaves the last failure's message.
+    QCOMPARE(database.errorString(), QStringLiteral("Database error"));
+}
+
+void TestLoading::progressRange()
+{
+    FixtureDatabase fixture;
+    fixture.addGenome(genome(QStringLiteral("NC_1"), QStringLiteral("NC_1"), 3, 1));
+    fixture.addGenome(genome(QStringLiteral("NC_2"), QStringLiteral("NC_2"), 3, 11));
+    fixture.addGenome(genome(QStringLiteral("NC_3"), QStringLiteral("NC_3"), 3, 21));
+    Database database(fixture.root(), 10, nullptr);
+    QVERIFY(database.loadList(writeList(QStringLiteral("1\n2\n999\n"))));
+    QCOMPARE(database.maximum(), 3 + 3);
+    QCOMPARE(database.labelText(), QStringLiteral("Loading..."));
+    verifyOperationEnded(database);
+}
+
+QTEST_MAIN(TestLoading)
+#include "tst_loading.moc"

@@ -206,6 +206,46 @@ QVector<QString> Database::neighborhood(const QString &key) const
     return neighborhood(key, maxRadius);
 }
 
+QList<DomainHit> Database::domains(const QString &key, const int &minimumBitScore,
+                                   const int &minimumRelativeLength, const int &maximumOverlapping,
+                                   const int &trustworthyBitScore) const
+{
+    const ProteinRecord *record = protein(key);
+    return record ? record->domains(minimumBitScore, minimumRelativeLength, maximumOverlapping,
+                                    trustworthyBitScore)
+                  : QList<DomainHit>();
+}
+
+QList<DomainHit> Database::cogs(const QString &key, const int &minimumBitScore,
+                                const int &minimumRelativeLength, const int &maximumOverlapping,
+                                const int &trustworthyBitScore) const
+{
+    const ProteinRecord *record = protein(key);
+    return record ? record->cogs(minimumBitScore, minimumRelativeLength, maximumOverlapping,
+                                 trustworthyBitScore)
+                  : QList<DomainHit>();
+}
+
+QString Database::domainArchitecture(const QString &key, const int &minimumBitScore,
+                                     const int &minimumRelativeLength, const int &maximumOverlapping,
+                                     const int &trustworthyBitScore) const
+{
+    const ProteinRecord *record = protein(key);
+    return record ? record->domainArchitecture(minimumBitScore, minimumRelativeLength,
+                                               maximumOverlapping, trustworthyBitScore)
+                  : QString();
+}
+
+QString Database::cogArchitecture(const QString &key, const int &minimumBitScore,
+                                  const int &minimumRelativeLength, const int &maximumOverlapping,
+                                  const int &trustworthyBitScore) const
+{
+    const ProteinRecord *record = protein(key);
+    return record ? record->cogArchitecture(minimumBitScore, minimumRelativeLength,
+                                            maximumOverlapping, trustworthyBitScore)
+                  : QString();
+}
+
 bool Database::fail(const QString &message)
 {
     errorText = message;

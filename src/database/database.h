@@ -60,9 +60,31 @@ public:
     QVector<QString> neighborhood(const QString &key, const int &radius) const;
     QVector<QString> neighborhood(const QString &key) const;
 
+    QList<DomainHit> domains(const QString &key, const int &minimumBitScore,
+                             const int &minimumRelativeLength, const int &maximumOverlapping,
+                             const int &trustworthyBitScore) const;
+    QList<DomainHit> cogs(const QString &key, const int &minimumBitScore,
+                          const int &minimumRelativeLength, const int &maximumOverlapping,
+                          const int &trustworthyBitScore) const;
+    QString domainArchitecture(const QString &key, const int &minimumBitScore,
+                               const int &minimumRelativeLength, const int &maximumOverlapping,
+                               const int &trustworthyBitScore) const;
+    QString cogArchitecture(const QString &key, const int &minimumBitScore,
+                            const int &minimumRelativeLength, const int &maximumOverlapping,
+                            const int &trustworthyBitScore) const;
+
+    void setArchitecturesToColor(const QString &text);
+    QList<QString> architecturesToColor() const;
+    void setColored(const QString &key, bool on);
+    void addColoredGene(const QString &key, const QString &architecture);
+    void removeColoredArchitecture(const QString &architecture);
+    void updateColoredGenes(const int &minimumBitScore, const int &minimumRelativeLength,
+                            const int &maximumOverlapping, const int &trustworthyBitScore, int type);
+
     bool isValid() const;
     bool readIdList(const QString &path);
     bool loadList(const QString &listPath);
+    bool loadAnnotation(int type);
 
 private:
     // Every long operation (loading a list, reading an annotation type, searching) runs
@@ -94,6 +116,10 @@ private:
     bool readProteins(const QString &pPath);
     bool readGenomeHeader(const QString &gPath);
     void mapRequestedAccession(const ProteinRecord &record);
+    bool readMembrane(const QString &path);
+    bool readHits(const QString &path, int type);
+    void readDescriptions(const QString &path, int type);
+    ProteinRecord *loadedProtein(QByteArrayView key);
     const ProteinRecord *protein(const QString &key) const;
     GenomeRecord genomeOf(const ProteinRecord &record) const;
     template <typename Value, typename Getter>
@@ -124,4 +150,6 @@ private:
     QVector<QString> requestedIdList;
     // requestedKeySet as UTF-8, for the byte-level scans of the identifier files.
     QSet<QByteArray> requestedKeyBytes;
+    // The keys of proteins as UTF-8, for the byte-level scans of the annotation files.
+    QSet<QByteArray> loadedKeyBytes;
 };

@@ -62,7 +62,9 @@ void Database::forEachGenomeFolder(const std::function<bool(const QString &)> &v
         const QString folder = walk.next();
         if (!isGenomeFolder(folder))
             continue;
-        if (!visit(QFileInfo(folder).canonicalFilePath()))
+        // Below the canonical root only a link can make a path other than canonical.
+        const QFileInfo info = walk.fileInfo();
+        if (!visit(info.isSymLink() ? info.canonicalFilePath() : folder))
             return;
     }
 }

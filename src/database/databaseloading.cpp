@@ -42,11 +42,12 @@ bool matchesRequested(QByteArrayView line, const QSet<QByteArray> &requested)
     return requested.contains(QByteArray::fromRawData(identifier.data(), identifier.size()));
 }
 
-// The genome folder that holds a file. The folder is made canonical, not the file: a file
-// that is a link to another place still belongs to the folder it stands in.
-QString canonicalFolderOf(const QString &filePath)
+// The genome folder that holds a file; the load names its files through the canonical
+// paths of their folders. The folder is taken, not the file made canonical: a file that
+// is a link to another place still belongs to the folder it stands in.
+QString folderOf(const QString &filePath)
 {
-    return QFileInfo(QFileInfo(filePath).absolutePath()).canonicalFilePath();
+    return QFileInfo(filePath).absolutePath();
 }
 
 } // namespace
@@ -125,7 +126,7 @@ bool Database::findRequestedLines(const QString &aPath)
     if (matches.isEmpty())
         return true;
 
-    QSet<int> &lines = folderLines[canonicalFolderOf(aPath)];
+    QSet<int> &lines = folderLines[folderOf(aPath)];
     for (const qint64 gene : std::as_const(matches)) {
         markGene(lines, gene);
         for (qint64 step = 1; step <= maxRadius; ++step) {
@@ -154,7 +155,7 @@ bool Database::readProteins(const QString &pPath)
     QFile file(pPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(tr("Database error"));
-    const QSet<int> marked = folderLines.value(canonicalFolderOf(pPath));
+    const QSet<int> marked = folderLines.value(folderOf(pPath));
     qint64 lastMarked = 0;
     for (const int line : marked)
         lastMarked = qMax<qint64>(lastMarked, line);

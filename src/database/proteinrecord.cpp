@@ -1,5 +1,6 @@
 #include "proteinrecord.h"
 
+#include "hitfilter.h"
 #include "saturated.h"
 
 namespace {
@@ -54,4 +55,33 @@ void ProteinRecord::parseLocation()
             span += pieces.at(origin - 1).toInt();
     }
     nucleotideLength = saturatedInt(span);
+}
+
+QList<DomainHit> ProteinRecord::domains(const int &minimumBitScore, const int &minimumRelativeLength,
+                                        const int &maximumOverlapping, const int &trustworthyBitScore) const
+{
+    return HitFilter(minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore)
+        .apply(domainHits);
+}
+
+QList<DomainHit> ProteinRecord::cogs(const int &minimumBitScore, const int &minimumRelativeLength,
+                                     const int &maximumOverlapping, const int &trustworthyBitScore) const
+{
+    return HitFilter(minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore)
+        .apply(cogHits);
+}
+
+QString ProteinRecord::domainArchitecture(const int &minimumBitScore, const int &minimumRelativeLength,
+                                          const int &maximumOverlapping,
+                                          const int &trustworthyBitScore) const
+{
+    return HitFilter::architecture(
+        domains(minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore));
+}
+
+QString ProteinRecord::cogArchitecture(const int &minimumBitScore, const int &minimumRelativeLength,
+                                       const int &maximumOverlapping, const int &trustworthyBitScore) const
+{
+    return HitFilter::architecture(
+        cogs(minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore));
 }

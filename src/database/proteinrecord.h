@@ -2,6 +2,7 @@
 
 #include "domainhit.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -36,6 +37,17 @@ public:
     void setTransmembraneCount(const QString &count) { helixCount = count.toInt(); }
     void setDomainHits(const QVector<DomainHit> &hits) { domainHits = hits; }
     void setCogHits(const QVector<DomainHit> &hits) { cogHits = hits; }
+
+    // The hits that pass the four thresholds, by start on the protein; computed anew on
+    // every call, so new thresholds take effect at once.
+    QList<DomainHit> domains(const int &minimumBitScore, const int &minimumRelativeLength,
+                             const int &maximumOverlapping, const int &trustworthyBitScore) const;
+    QList<DomainHit> cogs(const int &minimumBitScore, const int &minimumRelativeLength,
+                          const int &maximumOverlapping, const int &trustworthyBitScore) const;
+    QString domainArchitecture(const int &minimumBitScore, const int &minimumRelativeLength,
+                               const int &maximumOverlapping, const int &trustworthyBitScore) const;
+    QString cogArchitecture(const int &minimumBitScore, const int &minimumRelativeLength,
+                            const int &maximumOverlapping, const int &trustworthyBitScore) const;
 
 private:
     void parseLocation();

@@ -81,6 +81,15 @@ public:
     void updateColoredGenes(const int &minimumBitScore, const int &minimumRelativeLength,
                             const int &maximumOverlapping, const int &trustworthyBitScore, int type);
 
+    QString geneSequence(const QString &key) const;
+    QString intergeneSequence(const QString &key, const int &first, const int &last) const;
+    static QString reverseComplement(const QString &sequence);
+    static int parseCoordinate(const QString &text);
+
+    bool searchAccession(const QString &accession, const int &minimumBitScore,
+                         const int &minimumRelativeLength, const int &maximumOverlapping,
+                         const int &trustworthyBitScore, const QString &resultPath);
+
     bool isValid() const;
     bool readIdList(const QString &path);
     bool loadList(const QString &listPath);
@@ -120,6 +129,11 @@ private:
     bool readHits(const QString &path, int type);
     void readDescriptions(const QString &path, int type);
     ProteinRecord *loadedProtein(QByteArrayView key);
+    QString genomeFileOf(const ProteinRecord &record) const;
+    bool searchFile(const QString &accession, const int &minimumBitScore,
+                    const int &minimumRelativeLength, const int &maximumOverlapping,
+                    const int &trustworthyBitScore, const QString &hitFilePath,
+                    const QString &resultPath);
     const ProteinRecord *protein(const QString &key) const;
     GenomeRecord genomeOf(const ProteinRecord &record) const;
     template <typename Value, typename Getter>

@@ -1,7 +1,7 @@
 // Times the database's scans on a generated database, side by side with the plain reads
 // of the same files by standard tools, and reports the peak memory of each scan.
 //
-//   bench_database [--genomes N] [--genes M] [--reuse FOLDER]
+//   bench_database [--genomes N] [--genes M] [--reuse FOLDER] [--part load|annotation|search|sequences]
 //
 // The database goes to the system's temporary folder and is deleted at the end, unless
 // --reuse names a folder: a database of the same size is then generated there once and
@@ -13,6 +13,7 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -38,12 +39,16 @@ double medianMilliseconds(const std::function<void()> &work)
     return times.at(rounds / 2);
 }
 
+// The tool's output goes to a file: a grep that writes to /dev/null stops at its first
+// match, which would make the comparison meaningless.
 void runTool(const QString &program, const QStringList &arguments)
 {
+    static const QString output = QDir(QDir::tempPath()).filePath(QStringLiteral("genorama-bench-output"));
     QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(output);
     process.start(program, arguments);
     process.waitForFinished(-1);
+    QFile::remove(output);
 }
 
 qint64 statusKilobytes(const char *field)
@@ -104,6 +109,91 @@ void benchmarkLoad(const QString &root, const SyntheticDatabase &synthetic, cons
                 int(database.requestedKeys().size()), firstLoadPeak);
 }
 
+QStringList loadedFiles(const SyntheticDatabase &synthetic, int genomes, const char *nameFormat)
+{
+    QSet<int> listed;
+    for (int i = 0; i < 100; ++i)
+        listed.insert(int((qint64(i) * 7919) % genomes));
+    const QStringList all = synthetic.files(nameFormat);
+    QStringList files;
+    for (const int genome : std::as_const(listed))
+        files << all.at(genome);
+    return files;
+}
+
+void benchmarkAnnotation(const QString &root, const SyntheticDatabase &synthetic, const QString &list,
+                         int genomes)
+{
+    Database database(root, 10, nullptr);
+    database.loadList(list);
+    const QStringList files = loadedFiles(synthetic, genomes, "d_%1.txt");
+    runTool(QStringLiteral("cat"), files);
+    const double cat = medianMilliseconds([&] { runTool(QStringLiteral("cat"), files); });
+    const double read = medianMilliseconds([&] { database.loadAnnotation(1); });
+    report("loadAnnotation(1)", read, "cat d_X.txt (loaded)", cat);
+}
+
+void benchmarkSearch(const QString &root, const SyntheticDatabase &synthetic, const QString &folder)
+{
+    Database database(root, 10, nullptr);
+    const QString result = QDir(folder).filePath(QStringLiteral("result.txt"));
+    const QString accession = SyntheticDatabase::commonPfam();
+    const QStringList files = synthetic.files("d_%1.txt");
+    const double peak = peakRiseMegabytes([&] { database.searchAccession(accession, 33, 33, 50, 250, result); });
+    const QStringList grepArguments = QStringList{QStringLiteral("-F"), QStringLiteral("-c"), accession} + files;
+    runTool(QStringLiteral("grep"), grepArguments);
+    const double grep = medianMilliseconds([&] { runTool(QStringLiteral("grep"), grepArguments); });
+    const double search = medianMilliseconds([&] { database.searchAccession(accession, 33, 33, 50, 250, result); });
+    report("searchAccession", search, "grep -F -c over d_X.txt", grep);
+    std::printf("  %lld bytes of keys found; peak memory rise during the first search: %.1f MB\n",
+                QFileInfo(result).size(), peak);
+}
+
+// Two genomes of 10 kb and 10 Mb, each with a gene in its middle: cutting the gene out
+// should cost the same in both.
+void benchmarkSequences(const QString &folder)
+{
+    const QString root = QDir(folder).filePath(QStringLiteral("sequences"));
+    const QList<int> sizes = {10000, 10000000};
+    QFile list(QDir(folder).filePath(QStringLiteral("sequence-list.txt")));
+    if (!list.open(QIODevice::WriteOnly))
+        return;
+    for (int i = 0; i < sizes.size(); ++i) {
+        const QString accession = QStringLiteral("NC_S%1").arg(i);
+        const QString genome = QDir(root).filePath(accession);
+        QDir().mkpath(genome);
+        const auto write = [&](const QString &name, const QByteArray &content) {
+            QFile file(QDir(genome).filePath(name.arg(accession)));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(content);
+        };
+        const QByteArray key = QByteArray::number(900000 + i);
+        const int middle = sizes.at(i) / 2;
+        write(QStringLiteral("a_%1.gis"), key + '\n');
+        write(QStringLiteral("a_%1.ids"), "NP_" + key + ".1\n");
+        write(QStringLiteral("p_%1.fasta"), ">gi|" + key + "|ref|NP_" + key + ".1|-1|" + QByteArray::number(middle)
+                                               + ".." + QByteArray::number(middle + 1499) + "|L|0|x|"
+                                               + accession.toLatin1() + "\nMKV\n\n");
+        write(QStringLiteral("g_%1.fasta"), ">0|" + accession.toLatin1() + "|x|Bacteria|complete genome\n"
+                                               + QByteArray(sizes.at(i), 'a') + '\n');
+        for (const char *name : {"c_%1.txt", "d_%1.txt", "m_%1.txt"})
+            write(QString::fromLatin1(name), QByteArray());
+        list.write(key + '\n');
+    }
+    list.close();
+    Database database(root, 10, nullptr);
+    if (!database.loadList(list.fileName()))
+        return;
+    for (int i = 0; i < sizes.size(); ++i) {
+        const QString key = QString::number(900000 + i);
+        const double time = medianMilliseconds([&] {
+            for (int call = 0; call < 1000; ++call)
+                database.geneSequence(key);
+        });
+        std::printf("geneSequence, genome of %8d bases: %7.1f us a call\n", sizes.at(i), time);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -121,7 +211,11 @@ int main(int argc, char *argv[])
                                          QStringLiteral("folder"));
     parser.addOption(genomesOption);
     parser.addOption(genesOption);
+    const QCommandLineOption partOption(QStringLiteral("part"),
+                                        QStringLiteral("Only this part: load, annotation, search or sequences."),
+                                        QStringLiteral("part"));
     parser.addOption(reuseOption);
+    parser.addOption(partOption);
     parser.process(application);
     const int genomes = qMax(1, parser.value(genomesOption).toInt());
     const int genes = qMax(1, parser.value(genesOption).toInt());
@@ -140,6 +234,15 @@ int main(int argc, char *argv[])
     }
     const QString list = writeList(folder, synthetic, genomes, genes);
 
-    benchmarkLoad(root, synthetic, list);
+    const QString part = parser.value(partOption);
+    const auto wanted = [&part](const char *name) { return part.isEmpty() || part == QLatin1String(name); };
+    if (wanted("load"))
+        benchmarkLoad(root, synthetic, list);
+    if (wanted("annotation"))
+        benchmarkAnnotation(root, synthetic, list, genomes);
+    if (wanted("search"))
+        benchmarkSearch(root, synthetic, folder);
+    if (wanted("sequences"))
+        benchmarkSequences(temporary.path());
     return 0;
 }

@@ -12,6 +12,8 @@ private slots:
     void lines();
     void longLineIsCut();
     void blocksHoldWholeLines();
+    void rewind_data();
+    void rewind();
 };
 
 namespace {
@@ -77,7 +79,7 @@ void TestLineReader::longLineIsCut()
 void TestLineReader::blocksHoldWholeLines()
 {
     QByteArray content;
-    for (int i = 0; i < 30000; ++i)
+    for (int i = 0; i < 80000; ++i)
         content += "key" + QByteArray::number(i) + "\tPF00001\n";
     content += "tail";
     QBuffer device(&content);
@@ -92,8 +94,37 @@ void TestLineReader::blocksHoldWholeLines()
             QCOMPARE(block, QByteArrayView("tail"));
         joined += block.toByteArray();
     }
-    QVERIFY(blocks > 1);
+    QVERIFY(blocks > 2);
     QCOMPARE(joined, content);
+}
+
+void TestLineReader::rewind_data()
+{
+    QTest::addColumn<int>("lineCount");
+    QTest::newRow("small file, from the buffer") << 100;
+    QTest::newRow("large file, read again") << 200000;
+}
+
+void TestLineReader::rewind()
+{
+    QFETCH(int, lineCount);
+    QByteArray content = "\xEF\xBB\xBF";
+    for (int i = 0; i < lineCount; ++i)
+        content += QByteArray::number(i) + "\tPF00001\r\n";
+    QBuffer device(&content);
+    device.open(QIODevice::ReadOnly);
+    LineReader reader(device);
+    QByteArrayView line;
+    for (int pass = 0; pass < 2; ++pass) {
+        int count = 0;
+        while (reader.readLine(line)) {
+            if (count == 0)
+                QCOMPARE(line, QByteArrayView("0\tPF00001"));
+            ++count;
+        }
+        QCOMPARE(count, lineCount);
+        QVERIFY(reader.rewind());
+    }
 }
 
 QTEST_APPLESS_MAIN(TestLineReader)

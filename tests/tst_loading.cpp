@@ -125,6 +125,26 @@ void TestLoading::walkFindsNestedFolders()
     // A link back up must not make the walk endless.
     QVERIFY(QFile::link(nested.root(), QDir(nested.root()).filePath(QStringLiteral("bacteria/loop"))));
     QVERIFY(Database(nested.root(), 10, nullptr).isValid());
+
+    // Hidden folders are gone through, but a hidden folder is no genome folder itself.
+    FixtureDatabase hidden;
+    hidden.addGenome(genome(QStringLiteral(".NC_3"), QStringLiteral(".NC_3"), 3));
+    QVERIFY(!Database(hidden.root(), 10, nullptr).isValid());
+    hidden.addGenome(genome(QStringLiteral(".cache/NC_4"), QStringLiteral("NC_4"), 3));
+    QVERIFY(Database(hidden.root(), 10, nullptr).isValid());
+
+    // A link to a genome folder elsewhere counts, under its own canonical path.
+    FixtureDatabase linked;
+    QVERIFY(QFile::link(QDir(nested.root()).filePath(QStringLiteral("bacteria/firmicutes/strains/NC_2")),
+                        QDir(linked.root()).filePath(QStringLiteral("NC_2"))));
+    Database database(linked.root(), 10, nullptr);
+    QVERIFY(database.isValid());
+    QFile list(QDir(lists.path()).filePath(QStringLiteral("linked.txt")));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("1001\n");
+    list.close();
+    QVERIFY2(database.loadList(list.fileName()), qPrintable(database.errorString()));
+    QCOMPARE(database.genomeAccession(QStringLiteral("1001")), QStringLiteral("NC_2"));
 }
 
 void TestLoading::identifierList_data()

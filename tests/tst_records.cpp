@@ -11,6 +11,8 @@ class TestRecords : public QObject
 private slots:
     void hitLine_data();
     void hitLine();
+    void hitNumbersReadAsToInt_data();
+    void hitNumbersReadAsToInt();
     void hitCoverage_data();
     void hitCoverage();
     void location_data();
@@ -68,6 +70,27 @@ void TestRecords::hitLine()
     QTEST(hit.profileLength(), "profileLength");
     QTEST(hit.start(), "start");
     QTEST(hit.end(), "end");
+}
+
+// The numbers of a hit line read exactly as QString::toInt reads them.
+void TestRecords::hitNumbersReadAsToInt_data()
+{
+    QTest::addColumn<QString>("number");
+    for (const char *text : {"12", " 12", "12 ", "+12", "-7", "-0", "007", "", "-", "+", "1_000",
+                             "0x1A", "1 2", "1,000", "2147483647", "2147483648", "-2147483648",
+                             "-2147483649", "99999999999999999999", "\xd9\xa1\xd9\xa2", "\xc2\xa0" "5",
+                             "5\xc2\xa0", "12\r", "\v3\f"})
+        QTest::newRow(text) << QString::fromUtf8(text);
+}
+
+void TestRecords::hitNumbersReadAsToInt()
+{
+    QFETCH(QString, number);
+    const DomainHit hit(QStringLiteral("k\tPF1\t1\t%1\t%1\t%1\t%1").arg(number));
+    QCOMPARE(hit.profileLength(), number.toInt());
+    QCOMPARE(hit.start(), number.toInt());
+    QCOMPARE(hit.end(), number.toInt());
+    QCOMPARE(hit.score(), number.section(QLatin1Char('.'), 0, 0).toInt());
 }
 
 void TestRecords::hitCoverage_data()

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QList>
 #include <QMap>
 #include <QProgressDialog>
@@ -118,6 +119,7 @@ private:
 
     bool fail(const QString &message);
     void forEachGenomeFolder(const std::function<bool(const QString &)> &visit) const;
+    static bool hasGenomeFiles(const QString &folderName, const QStringList &files);
     static bool isGenomeFolder(const QString &path);
     static QString folderFile(const QString &folder, const char *nameFormat);
     bool findRequestedLines(const QString &aPath);
@@ -132,8 +134,7 @@ private:
     QString genomeFileOf(const ProteinRecord &record) const;
     bool searchFile(const QString &accession, const int &minimumBitScore,
                     const int &minimumRelativeLength, const int &maximumOverlapping,
-                    const int &trustworthyBitScore, const QString &hitFilePath,
-                    const QString &resultPath);
+                    const int &trustworthyBitScore, const QString &hitFilePath, QFile &result);
     const ProteinRecord *protein(const QString &key) const;
     GenomeRecord genomeOf(const ProteinRecord &record) const;
     template <typename Value, typename Getter>

@@ -97,7 +97,7 @@ bool Database::readHits(const QString &path, int type)
     QByteArrayView line;
     while (reader.readLine(line)) {
         if (ProteinRecord *record = loadedProtein(firstField(line)))
-            gathered[record].append(DomainHit(QString::fromUtf8(line)));
+            gathered[record].append(DomainHit(line));
     }
     if (reader.hasError())
         return fail(tr("Something bad happened"));

@@ -34,37 +34,57 @@ QString Database::folderFile(const QString &folder, const char *nameFormat)
 }
 
 // Exactly the seven files named after the folder, and no other visible file.
-bool Database::isGenomeFolder(const QString &path)
+bool Database::hasGenomeFiles(const QString &folderName, const QStringList &files)
 {
-    const QDir folder(path);
-    const QStringList files = folder.entryList(QDir::Files);
     if (files.size() != int(std::size(genomeFileFormats)))
         return false;
     const QSet<QString> present(files.cbegin(), files.cend());
     for (const char *format : genomeFileFormats) {
-        if (!present.contains(QString::fromLatin1(format).arg(folder.dirName())))
+        if (!present.contains(QString::fromLatin1(format).arg(folderName)))
             return false;
     }
     return true;
 }
 
+bool Database::isGenomeFolder(const QString &path)
+{
+    const QDir folder(path);
+    return hasGenomeFiles(folder.dirName(), folder.entryList(QDir::Files, QDir::Unsorted));
+}
+
 // Visits the canonical path of every genome folder below the root, at any depth, until
-// visit returns false. Links to folders are reported but not entered, so a link loop
-// cannot make the walk endless. A root that does not exist has no genome folders: its
-// empty canonical path would otherwise send the walk through the working directory.
+// visit returns false. Each folder is listed once, for its files and its subfolders
+// together: the walk of a large database is mostly directory reads. Hidden folders are
+// gone through but are no genome folders themselves; links to folders are tested but not
+// entered, so a link loop cannot make the walk endless. A root that does not exist has no
+// genome folders: its empty canonical path would otherwise send the walk through the
+// working directory.
 void Database::forEachGenomeFolder(const std::function<bool(const QString &)> &visit) const
 {
     const QString root = canonicalPath();
     if (root.isEmpty())
         return;
-    QDirIterator walk(root, QDir::AllDirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (walk.hasNext()) {
-        const QString folder = walk.next();
-        if (!isGenomeFolder(folder))
-            continue;
-        // Below the canonical root only a link can make a path other than canonical.
-        const QFileInfo info = walk.fileInfo();
-        if (!visit(info.isSymLink() ? info.canonicalFilePath() : folder))
+    QStringList pending = {root};
+    while (!pending.isEmpty()) {
+        const QString folder = pending.takeLast();
+        QStringList files;
+        QDirIterator entries(folder, QDir::AllDirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        while (entries.hasNext()) {
+            entries.next();
+            const QFileInfo entry = entries.fileInfo();
+            if (!entry.isDir()) {
+                if (!entry.isHidden())
+                    files.append(entry.fileName());
+            } else if (!entry.isSymLink()) {
+                pending.append(entry.filePath());
+            } else if (!entry.isHidden() && isGenomeFolder(entry.filePath())
+                       && !visit(entry.canonicalFilePath())) {
+                return;
+            }
+        }
+        // Below the canonical root, a path that passes no link is canonical.
+        if (folder != root && !QFileInfo(folder).isHidden() && hasGenomeFiles(QDir(folder).dirName(), files)
+            && !visit(folder))
             return;
     }
 }

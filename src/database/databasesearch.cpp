@@ -5,20 +5,110 @@
 #include "linereader.h"
 
 #include <QFile>
+#include <QHash>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <bitset>
+#include <cstring>
+#include <numeric>
 
 namespace {
 
-QByteArrayView field(QByteArrayView line, int number)
+QByteArrayView firstField(QByteArrayView line)
 {
-    for (int skipped = 1; skipped < number; ++skipped) {
-        const qsizetype tab = line.indexOf('\t');
-        if (tab < 0)
-            return QByteArrayView();
-        line = line.sliced(tab + 1);
-    }
-    const qsizetype tab = line.indexOf('\t');
-    return tab < 0 ? line : line.first(tab);
+    const void *tab = std::memchr(line.data(), '\t', size_t(line.size()));
+    return tab ? line.first(static_cast<const char *>(tab) - line.data()) : line;
 }
+
+// Visits the lines of a block of whole lines, without their line ends.
+template <typename Visit>
+void forEachLine(QByteArrayView block, Visit visit)
+{
+    const char *start = block.data();
+    const char *const end = start + block.size();
+    while (start < end) {
+        const void *lineEnd = std::memchr(start, '\n', size_t(end - start));
+        const char *stop = lineEnd ? static_cast<const char *>(lineEnd) : end;
+        const QByteArrayView line(start, stop - start);
+        visit(line.endsWith('\r') ? line.chopped(1) : line);
+        start = stop + 1;
+    }
+}
+
+// Field 2 of the line is exactly the accession.
+bool hasSecondField(QByteArrayView line, const QByteArray &accession)
+{
+    const void *tab = std::memchr(line.data(), '\t', size_t(line.size()));
+    if (!tab)
+        return false;
+    const QByteArrayView rest = line.sliced(static_cast<const char *>(tab) - line.data() + 1);
+    return rest.startsWith(accession) && (rest.size() == accession.size() || rest.at(accession.size()) == '\t');
+}
+
+// The candidates of one hit file, each with the hits gathered for it, and a quick test
+// that turns most lines of other genes away before their key is looked up.
+class Candidates
+{
+public:
+    bool isEmpty() const { return keys.isEmpty(); }
+
+    void add(QByteArrayView key)
+    {
+        const QByteArray bytes = key.toByteArray();
+        if (indices.contains(bytes))
+            return;
+        indices.insert(bytes, int(keys.size()));
+        keys.append(QString::fromUtf8(key));
+        hits.append(QVector<DomainHit>());
+        if (!lengths.contains(key.size()))
+            lengths.append(key.size());
+        tails.set(tail(key));
+    }
+
+    // The candidate whose key is field 1 of the line, or -1.
+    int indexOfKeyOf(QByteArrayView line) const
+    {
+        for (const qsizetype length : lengths) {
+            if (line.size() < length || (line.size() > length && line.at(length) != '\t'))
+                continue;
+            const QByteArrayView key = line.first(length);
+            if (tails.test(tail(key)))
+                return indices.value(QByteArray::fromRawData(key.data(), key.size()), -1);
+        }
+        return -1;
+    }
+
+    void append(int index, const DomainHit &hit) { hits[index].append(hit); }
+
+    // Visits the candidates in the text order of their keys.
+    template <typename Visit>
+    void forEachByKey(Visit visit) const
+    {
+        QVector<int> order(keys.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [this](int a, int b) { return keys.at(a) < keys.at(b); });
+        for (const int index : std::as_const(order))
+            visit(keys.at(index), hits.at(index));
+    }
+
+private:
+    // The last three bytes of a key, folded: keys that share a length mostly differ there.
+    static size_t tail(QByteArrayView key)
+    {
+        const auto byte = [&key](qsizetype fromEnd) {
+            return key.size() >= fromEnd ? size_t(uchar(key.at(key.size() - fromEnd))) : size_t(0);
+        };
+        return (byte(1) * 0x9E37 ^ byte(2) * 0x85EB ^ byte(3) * 0xC2B3) & 0xFFFF;
+    }
+
+    QHash<QByteArray, int> indices;
+    QVector<QString> keys;
+    QVector<QVector<DomainHit>> hits;
+    // Mostly a single length: the keys of a genome are alike.
+    QVarLengthArray<qsizetype, 4> lengths;
+    std::bitset<65536> tails;
+};
 
 } // namespace
 
@@ -34,18 +124,22 @@ bool Database::searchAccession(const QString &accession, const int &minimumBitSc
     });
     progress.show(folders.size(), tr("Searching..."));
 
+    // Emptied first, so that the file holds the keys of this search only; it stays open for
+    // appending while the folders are searched.
     QFile result(resultPath);
-    if (!result.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!result.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Append))
         return fail(result.errorString());
-    result.close();
 
     const char *hitFile = accession.startsWith(QLatin1String("COG")) ? "c_%1.txt" : "d_%1.txt";
     for (const QString &folder : std::as_const(folders)) {
         if (!searchFile(accession, minimumBitScore, minimumRelativeLength, maximumOverlapping,
-                        trustworthyBitScore, folderFile(folder, hitFile), resultPath))
+                        trustworthyBitScore, folderFile(folder, hitFile), result))
             return false;
         progress.advance();
     }
+    result.close();
+    if (result.error() != QFileDevice::NoError)
+        return fail(result.errorString());
     if (QFileInfo(resultPath).size() == 0) {
         QFile::remove(resultPath);
         return fail(tr("Nothing found in the database"));
@@ -60,7 +154,7 @@ bool Database::searchAccession(const QString &accession, const int &minimumBitSc
 bool Database::searchFile(const QString &accession, const int &minimumBitScore,
                           const int &minimumRelativeLength, const int &maximumOverlapping,
                           const int &trustworthyBitScore, const QString &hitFilePath,
-                          const QString &resultPath)
+                          QFile &result)
 {
     QFile file(hitFilePath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -68,51 +162,44 @@ bool Database::searchFile(const QString &accession, const int &minimumBitScore,
     const HitFilter filter(minimumBitScore, minimumRelativeLength, maximumOverlapping,
                            trustworthyBitScore);
     const QByteArray wanted = accession.toUtf8();
+    // No field holds a tab or a line end.
+    if (wanted.contains('\t') || wanted.contains('\n'))
+        return true;
 
-    QMap<QString, QVector<DomainHit>> candidates;
-    QSet<QByteArray> candidateKeys;
-    {
-        LineReader reader(file);
-        QByteArrayView line;
-        while (reader.readLine(line)) {
-            if (field(line, 2) != wanted)
-                continue;
-            const DomainHit hit(QString::fromUtf8(line));
-            if (filter.passesThresholds(hit) && !candidates.contains(hit.key())) {
-                candidates.insert(hit.key(), QVector<DomainHit>());
-                candidateKeys.insert(field(line, 1).toByteArray());
-            }
-        }
-        if (reader.hasError())
-            return fail(tr("Something bad happened"));
+    Candidates candidates;
+    LineReader reader(file);
+    QByteArrayView block;
+    while (reader.readBlock(block)) {
+        forEachLine(block, [&](QByteArrayView line) {
+            if (hasSecondField(line, wanted) && filter.passesThresholds(DomainHit(line)))
+                candidates.add(firstField(line));
+        });
     }
+    if (reader.hasError())
+        return fail(tr("Something bad happened"));
     if (candidates.isEmpty())
         return true;
 
-    if (!file.seek(0))
+    if (!reader.rewind())
         return fail(tr("Something bad happened"));
-    LineReader reader(file);
-    QByteArrayView line;
-    while (reader.readLine(line)) {
-        const QByteArrayView key = field(line, 1);
-        if (candidateKeys.contains(QByteArray::fromRawData(key.data(), key.size()))) {
-            const DomainHit hit(QString::fromUtf8(line));
-            candidates[hit.key()].append(hit);
-        }
+    while (reader.readBlock(block)) {
+        forEachLine(block, [&](QByteArrayView line) {
+            const int candidate = candidates.indexOfKeyOf(line);
+            if (candidate >= 0)
+                candidates.append(candidate, DomainHit(line));
+        });
     }
     if (reader.hasError())
         return fail(tr("Something bad happened"));
 
-    QFile result(resultPath);
-    if (!result.open(QIODevice::WriteOnly | QIODevice::Append))
-        return fail(result.errorString());
-    for (auto candidate = candidates.cbegin(); candidate != candidates.cend(); ++candidate) {
-        const QList<DomainHit> kept = filter.apply(candidate.value());
+    bool written = true;
+    candidates.forEachByKey([&](const QString &key, const QVector<DomainHit> &hits) {
+        const QList<DomainHit> kept = filter.apply(hits);
         const bool found = std::any_of(kept.cbegin(), kept.cend(), [&accession](const DomainHit &hit) {
             return hit.accession() == accession;
         });
-        if (found && result.write(candidate.key().toUtf8() + '\n') < 0)
-            return fail(result.errorString());
-    }
-    return true;
+        if (found && written)
+            written = result.write(key.toUtf8() + '\n') >= 0;
+    });
+    return written || fail(result.errorString());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 // One line of a Pfam (d_X.txt) or COG (c_X.txt) hit file.
@@ -7,6 +8,8 @@ class DomainHit
 {
 public:
     explicit DomainHit(const QString &line = QString());
+    // The same from the line's UTF-8 bytes, as the readers of hit files have it.
+    explicit DomainHit(QByteArrayView line);
 
     QString key() const { return hitKey; }
     QString accession() const { return hitAccession; }

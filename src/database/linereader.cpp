@@ -6,7 +6,10 @@
 
 namespace {
 
-const qsizetype chunkSize = 64 * 1024;
+// A file up to the first buffer's size is read whole in one go, and a second pass over it
+// reads nothing again.
+const qsizetype initialSize = 512 * 1024;
+const qsizetype minimumRead = 64 * 1024;
 
 QByteArrayView withoutCarriageReturn(QByteArrayView line)
 {
@@ -17,7 +20,7 @@ QByteArrayView withoutCarriageReturn(QByteArrayView line)
 
 LineReader::LineReader(QIODevice &device) : device(device)
 {
-    buffer.resize(chunkSize);
+    buffer.resize(initialSize);
 }
 
 QByteArrayView LineReader::unread() const
@@ -25,20 +28,24 @@ QByteArrayView LineReader::unread() const
     return QByteArrayView(buffer.constData() + position, filled - position);
 }
 
-// Moves what is unread to the front and reads more after it, growing the buffer when a
-// line does not fit. False when nothing more can be read.
+// Reads more after what is buffered. When little room is left, what is unread first moves
+// to the front of the buffer, which grows when a line does not fit. False when nothing
+// more can be read.
 bool LineReader::fill()
 {
     if (atEnd)
         return false;
-    const qsizetype kept = filled - position;
-    if (position > 0) {
-        std::memmove(buffer.data(), buffer.constData() + position, size_t(kept));
-        position = 0;
-        filled = kept;
+    if (buffer.size() - filled < minimumRead) {
+        if (position > 0) {
+            const qsizetype kept = filled - position;
+            std::memmove(buffer.data(), buffer.constData() + position, size_t(kept));
+            position = 0;
+            filled = kept;
+            wholeInput = false;
+        }
+        if (buffer.size() - filled < minimumRead)
+            buffer.resize(buffer.size() * 2);
     }
-    if (buffer.size() - filled < chunkSize)
-        buffer.resize(buffer.size() * 2);
     const qint64 count = device.read(buffer.data() + filled, buffer.size() - filled);
     if (count <= 0) {
         atEnd = true;
@@ -49,7 +56,7 @@ bool LineReader::fill()
     if (!started) {
         started = true;
         if (unread().startsWith("\xEF\xBB\xBF"))
-            position = 3;
+            position = firstLine = 3;
     }
     return true;
 }
@@ -70,6 +77,20 @@ QByteArrayView LineReader::cutLongLine()
             break;
     }
     return longLine;
+}
+
+bool LineReader::rewind()
+{
+    if (wholeInput && atEnd && !failed) {
+        position = firstLine;
+        return true;
+    }
+    if (!device.seek(0))
+        return false;
+    position = filled = firstLine = 0;
+    atEnd = failed = started = false;
+    wholeInput = true;
+    return true;
 }
 
 bool LineReader::readLine(QByteArrayView &line)

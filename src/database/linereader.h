@@ -28,6 +28,9 @@ public:
     bool readBlock(QByteArrayView &block);
     // Whether a read failed; what was read before the failure stays valid.
     bool hasError() const { return failed; }
+    // Starts again at the first line: from the buffer when the whole input is in it (a
+    // second pass over a small file reads nothing again), else by seeking the device.
+    bool rewind();
 
 private:
     bool fill();
@@ -42,4 +45,6 @@ private:
     bool atEnd = false;
     bool failed = false;
     bool started = false;
+    bool wholeInput = true;
+    qsizetype firstLine = 0;
 };

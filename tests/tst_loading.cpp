@@ -53,6 +53,7 @@ private slots:
 
 private:
     QString writeList(const QString &content);
+    QString writeBytes(const QByteArray &content);
     void verifyOperationEnded(const Database &database);
 
     QTemporaryDir lists;
@@ -61,10 +62,15 @@ private:
 
 QString TestLoading::writeList(const QString &content)
 {
+    return writeBytes(content.toUtf8());
+}
+
+QString TestLoading::writeBytes(const QByteArray &content)
+{
     const QString path = QDir(lists.path()).filePath(QStringLiteral("list%1.txt").arg(++listCount));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
-        file.write(content.toUtf8());
+        file.write(content);
     return path;
 }
 
@@ -168,8 +174,11 @@ void TestLoading::identifierList_data()
     QTest::newRow("duplicates kept in order") << "5\n6\n5\n" << QStringList{"5", "6", "5"} << 2 << nothing;
     QTest::newRow("CRLF lines") << "5\r\nNP_1.2\r\n" << QStringList{"5", "NP_1"} << 2 << nothing;
     QTest::newRow("no final line end") << "5\n6" << QStringList{"5", "6"} << 2 << nothing;
-    QTest::newRow("byte order mark") << "\xEF\xBB\xBF" "5\n" << QStringList{"5"} << 1 << nothing;
+    QTest::newRow("UTF-8 byte order mark") << QString::fromLatin1("\xEF\xBB\xBF" "5\n") << QStringList{"5"} << 1 << nothing;
     QTest::newRow("empty list") << "" << QStringList() << 0 << "Wrong file format";
+    QTest::newRow("UTF-16 with a byte order mark")
+        << QString::fromLatin1(QByteArray("\xFF\xFE" "5\0\r\0\n\0N\0P\0_\0" "1\0\n\0", 18))
+        << QStringList{"5", "NP_1"} << 2 << nothing;
 }
 
 void TestLoading::identifierList()
@@ -178,7 +187,9 @@ void TestLoading::identifierList()
     FixtureDatabase fixture;
     fixture.addGenome(genome(QStringLiteral("NC_1"), QStringLiteral("NC_1"), 3));
     Database database(fixture.root(), 10, nullptr);
-    QVERIFY(!database.loadList(writeList(list)));
+    // Rows that begin with a byte order mark give their bytes as they stand.
+    const bool raw = list.startsWith(QChar(0xFF)) || list.startsWith(QChar(0xEF));
+    QVERIFY(!database.loadList(raw ? writeBytes(list.toLatin1()) : writeList(list)));
     QTEST(QStringList(database.requestedIds().cbegin(), database.requestedIds().cend()), "ids");
     QTEST(int(database.requestedKeys().size()), "keyCount");
     QTEST(database.errorString(), "error");
@@ -187,6 +198,7 @@ void TestLoading::identifierList()
 
 void TestLoading::listThatCannotBeOpened()
 {
+
     FixtureDatabase fixture;
     Database database(fixture.root(), 10, nullptr);
     const QString missing = QDir(lists.path()).filePath(QStringLiteral("missing.txt"));

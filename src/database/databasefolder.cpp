@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTextStream>
 
 namespace {
 
@@ -99,15 +100,17 @@ bool Database::isValid() const
     return found;
 }
 
+// Lists are small and come from anywhere, spreadsheets included, so they are read through a
+// text stream, which also decodes UTF-16 files that begin with a byte order mark. A line
+// longer than any identifier is read in pieces, which bounds what a binary file can take.
 bool Database::readIdList(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());
-    LineReader reader(file);
-    QByteArrayView bytes;
-    while (reader.readLine(bytes)) {
-        const QString line = QString::fromUtf8(bytes).trimmed();
+    QTextStream stream(&file);
+    while (!stream.atEnd()) {
+        const QString line = stream.readLine(LineReader::maximumLineLength).trimmed();
         if (line.isEmpty())
             continue;
         QString identifier = line;
@@ -120,7 +123,7 @@ bool Database::readIdList(const QString &path)
         requestedKeySet.insert(identifier);
         requestedIdList.append(identifier);
     }
-    if (reader.hasError())
+    if (stream.status() != QTextStream::Ok || file.error() != QFileDevice::NoError)
         return fail(tr("Something bad happened"));
     return true;
 }

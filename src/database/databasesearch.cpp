@@ -43,7 +43,9 @@ bool hasSecondField(QByteArrayView line, const QByteArray &accession)
     if (!tab)
         return false;
     const QByteArrayView rest = line.sliced(static_cast<const char *>(tab) - line.data() + 1);
-    return rest.startsWith(accession) && (rest.size() == accession.size() || rest.at(accession.size()) == '\t');
+    if (rest.size() < accession.size() || std::memcmp(rest.data(), accession.constData(), size_t(accession.size())))
+        return false;
+    return rest.size() == accession.size() || rest.at(accession.size()) == '\t';
 }
 
 // The candidates of one hit file, each with the hits gathered for it, and a quick test
@@ -149,8 +151,9 @@ bool Database::searchAccession(const QString &accession, const int &minimumBitSc
 }
 
 // Two passes, so that memory holds no more than the hit lines of the candidates: the
-// first finds the proteins with a hit of the accession above the score and coverage
-// thresholds, the second gathers all their hits for the overlap test.
+// first finds the proteins with a hit of the accession, the second gathers all their hits
+// for the filter. A hit below the score or coverage threshold never passes the filter, so
+// the first pass need not parse a line to weed such proteins out.
 bool Database::searchFile(const QString &accession, const int &minimumBitScore,
                           const int &minimumRelativeLength, const int &maximumOverlapping,
                           const int &trustworthyBitScore, const QString &hitFilePath,
@@ -171,7 +174,7 @@ bool Database::searchFile(const QString &accession, const int &minimumBitScore,
     QByteArrayView block;
     while (reader.readBlock(block)) {
         forEachLine(block, [&](QByteArrayView line) {
-            if (hasSecondField(line, wanted) && filter.passesThresholds(DomainHit(line)))
+            if (hasSecondField(line, wanted))
                 candidates.add(firstField(line));
         });
     }

@@ -1,5 +1,6 @@
 #include "database.h"
 #include "fixturedatabase.h"
+#include "listfolder.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -50,20 +51,9 @@ private slots:
     void newLoadForgetsAnnotations();
 
 private:
-    bool load(Database &database, const QString &list);
-    QTemporaryDir lists;
+    bool load(Database &database, const QString &list) { return database.loadList(lists.write(list)); }
+    ListFolder lists;
 };
-
-bool TestAnnotation::load(Database &database, const QString &list)
-{
-    const QString path = QDir(lists.path()).filePath(QStringLiteral("list.txt"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.write(list.toUtf8());
-    file.close();
-    return database.loadList(path);
-}
 
 void TestAnnotation::hitsOfLoadedGenes()
 {

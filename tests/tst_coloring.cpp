@@ -1,5 +1,6 @@
 #include "database.h"
 #include "fixturedatabase.h"
+#include "listfolder.h"
 
 #include <QtTest>
 
@@ -19,10 +20,10 @@ private slots:
     void whatSurvivesANewLoad();
 
 private:
-    bool load(Database &database, const QString &list);
+    bool load(Database &database, const QString &list) { return database.loadList(lists.write(list)); }
 
     FixtureDatabase fixture;
-    QTemporaryDir lists;
+    ListFolder lists;
 };
 
 void TestColoring::initTestCase()
@@ -33,17 +34,6 @@ void TestColoring::initTestCase()
     genome.pfamLines = QStringList{"1\tPF00001\t1e-9\t60\t80\t1\t80", "1\tPF00002\t1e-9\t40\t80\t100\t180",
                                    "2\tPF00002\t1e-9\t40\t80\t1\t80"};
     fixture.addGenome(genome);
-}
-
-bool TestColoring::load(Database &database, const QString &list)
-{
-    const QString path = QDir(lists.path()).filePath(QStringLiteral("list.txt"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.write(list.toUtf8());
-    file.close();
-    return database.loadList(path);
 }
 
 void TestColoring::architectureList_data()

@@ -1,5 +1,6 @@
 #include "database.h"
 #include "fixturedatabase.h"
+#include "listfolder.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -52,27 +53,11 @@ private slots:
     void progressRange();
 
 private:
-    QString writeList(const QString &content);
-    QString writeBytes(const QByteArray &content);
+    QString writeList(const QString &content) { return lists.write(content); }
     void verifyOperationEnded(const Database &database);
 
-    QTemporaryDir lists;
-    int listCount = 0;
+    ListFolder lists;
 };
-
-QString TestLoading::writeList(const QString &content)
-{
-    return writeBytes(content.toUtf8());
-}
-
-QString TestLoading::writeBytes(const QByteArray &content)
-{
-    const QString path = QDir(lists.path()).filePath(QStringLiteral("list%1.txt").arg(++listCount));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(content);
-    return path;
-}
 
 void TestLoading::verifyOperationEnded(const Database &database)
 {
@@ -145,11 +130,7 @@ void TestLoading::walkFindsNestedFolders()
                         QDir(linked.root()).filePath(QStringLiteral("NC_2"))));
     Database database(linked.root(), 10, nullptr);
     QVERIFY(database.isValid());
-    QFile list(QDir(lists.path()).filePath(QStringLiteral("linked.txt")));
-    QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write("1001\n");
-    list.close();
-    QVERIFY2(database.loadList(list.fileName()), qPrintable(database.errorString()));
+    QVERIFY2(database.loadList(writeList(QStringLiteral("1001\n"))), qPrintable(database.errorString()));
     QCOMPARE(database.genomeAccession(QStringLiteral("1001")), QStringLiteral("NC_2"));
 }
 
@@ -189,7 +170,7 @@ void TestLoading::identifierList()
     Database database(fixture.root(), 10, nullptr);
     // Rows that begin with a byte order mark give their bytes as they stand.
     const bool raw = list.startsWith(QChar(0xFF)) || list.startsWith(QChar(0xEF));
-    QVERIFY(!database.loadList(raw ? writeBytes(list.toLatin1()) : writeList(list)));
+    QVERIFY(!database.loadList(raw ? lists.write(list.toLatin1()) : writeList(list)));
     QTEST(QStringList(database.requestedIds().cbegin(), database.requestedIds().cend()), "ids");
     QTEST(int(database.requestedKeys().size()), "keyCount");
     QTEST(database.errorString(), "error");

@@ -1,5 +1,6 @@
 #include "database.h"
 #include "fixturedatabase.h"
+#include "listfolder.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -158,13 +159,9 @@ void TestSearch::unreadableHitFile()
 
 void TestSearch::loadedStateUntouched()
 {
-    const QString list = QDir(results.path()).filePath(QStringLiteral("list.txt"));
-    QFile file(list);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("100\n");
-    file.close();
+    ListFolder lists;
     Database database(fixture.root(), 10, nullptr);
-    QVERIFY(database.loadList(list));
+    QVERIFY(database.loadList(lists.write(QStringLiteral("100\n"))));
     QVERIFY(database.loadAnnotation(1));
     QVERIFY(search(database, QStringLiteral("PF00002")));
     QVERIFY(database.isLoaded());

@@ -1,5 +1,6 @@
 #include "database.h"
 #include "fixturedatabase.h"
+#include "listfolder.h"
 
 #include <QtTest>
 
@@ -45,22 +46,13 @@ private slots:
     void folderEndingWithTheAccession();
 
 private:
-    QString listOf(const QString &content);
+    QString listOf(const QString &content) { return lists.write(content); }
 
     FixtureDatabase fixture;
-    QTemporaryDir lists;
+    ListFolder lists;
     std::unique_ptr<Database> database;
     QVector<FixtureDatabase::Gene> genes;
 };
-
-QString TestSequences::listOf(const QString &content)
-{
-    const QString path = QDir(lists.path()).filePath(QStringLiteral("list.txt"));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(content.toUtf8());
-    return path;
-}
 
 void TestSequences::initTestCase()
 {

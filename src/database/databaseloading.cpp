@@ -1,6 +1,7 @@
 // Loading the genes of an identifier list: the listed genes and their neighbours.
 #include "database.h"
 
+#include "asciitext.h"
 #include "linereader.h"
 
 #include <QFile>
@@ -10,20 +11,6 @@
 #include <limits>
 
 namespace {
-
-bool isAsciiSpace(char character)
-{
-    return character == ' ' || (character >= '\t' && character <= '\r');
-}
-
-QByteArrayView trimmedAscii(QByteArrayView text)
-{
-    while (!text.isEmpty() && isAsciiSpace(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && isAsciiSpace(text.back()))
-        text.chop(1);
-    return text;
-}
 
 // The identifier of a line of a_X.gis or a_X.ids: the line stripped of white space, up to
 // its first ".". Almost every line is plain ASCII and is cut in place; a line that may end

@@ -1,5 +1,6 @@
 #include "domainhit.h"
 
+#include "asciitext.h"
 #include "saturated.h"
 
 #include <QByteArray>
@@ -32,19 +33,11 @@ std::array<QByteArrayView, fieldCount> fieldsOf(QByteArrayView line)
     return fields;
 }
 
-bool isAsciiSpace(char character)
-{
-    return character == ' ' || (character >= '\t' && character <= '\r');
-}
-
 // A base-10 int as QString::toInt reads one: ASCII white space around it, an optional
 // sign, ASCII digits; anything else, or a value outside the int range, gives 0.
 int toInt(QByteArrayView text)
 {
-    while (!text.isEmpty() && isAsciiSpace(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && isAsciiSpace(text.back()))
-        text.chop(1);
+    text = trimmedAscii(text);
     const bool negative = text.startsWith('-');
     if (negative || text.startsWith('+'))
         text = text.sliced(1);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPen>
+#include <QPolygonF>
+#include <QRectF>
+
+class QBrush;
+class QPainter;
+
+// What every item of the neighbourhood drawing and of the colour legend agrees on: the
+// scale, the arrow geometry, the outline pen and the meaning of the item data slots.
+namespace Drawing {
+
+// One pixel stands for this many nucleotides. Widths and positions are whole pixels, cut by
+// integer division, so neighbouring genes can abut, overlap or leave gaps of one pixel.
+constexpr int nucleotidesPerPixel = 20;
+// The arrow unit is this fraction of the row height: a body three units high, a head five.
+constexpr int unitsPerRowHeight = 6;
+
+inline int pixels(int nucleotides)
+{
+    return nucleotides / nucleotidesPerPixel;
+}
+
+inline int arrowUnit(int rowHeight)
+{
+    return rowHeight / unitsPerRowHeight;
+}
+
+// The item data slots (QGraphicsItem::setData). Two slots mean something else on a legend
+// arrow than on the items of a row; both names are given.
+enum DataKey {
+    GeneKey = 0,          // QString: the gene key of a gene, segment or (right-hand) intergene
+    LegendKey = 0,        // QString: accession or architecture of a legend arrow
+    HitIndex = 1,         // int: the index of a segment's hit in its gene's filtered hits
+    LegendColor = 1,      // QColor: the colour of a legend arrow
+    IsIntergene = 2,      // bool
+    IsWholeGene = 3,      // bool
+    IsSegment = 4,        // bool
+    Hatched = 5,          // bool
+    FillColor = 6,        // QColor
+    FirstNucleotide = 7,  // int: first nucleotide of an intergenic space
+    LastNucleotide = 8,   // int: last nucleotide of an intergenic space
+    RowY = 9,             // double: scene y of a segment's row; whole genes carry none
+};
+
+// The closed outline of an arrow (direction > 0 right, < 0 left) or of a box (0), lying
+// between y = -5 * unit and y = 0. Narrow arrows keep their points: nothing is clamped.
+QPolygonF arrowOutline(int width, int unit, int direction);
+// The rectangle around an arrow outline, one pixel wider on every side for the pen.
+QRectF arrowBounds(int width, int unit);
+// Dark grey and thin, or dotted dark red and thicker while the item is selected.
+QPen outlinePen(bool selected);
+// Fills the outline, then draws it; the painter's own brush stays as it is.
+void paintArrow(QPainter *painter, const QPolygonF &outline, const QBrush &fill, const QPen &pen);
+
+} // namespace Drawing

@@ -1,0 +1,227 @@
+#include "graphicsscene.h"
+
+#include "database.h"
+#include "neighborhood.h"
+#include "stretchitem.h"
+#include "taxonomymodel.h"
+#include "topwidget.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QGraphicsSimpleTextItem>
+#include <QTableView>
+#include <QTreeView>
+
+#include <algorithm>
+
+namespace {
+
+const int organismLevel = 4;
+const int leafLevel = 5;
+
+QRectF textBounds(const QString &text)
+{
+    return QFontMetricsF(QApplication::font()).boundingRect(text);
+}
+
+// The first baseline of table mode lies a twelfth of a row below the first table row's
+// bottom: the header strip above the drawing is that much taller than the table's header.
+int tableBaseline(int rowHeight, int row)
+{
+    return rowHeight / 12 + (5 * rowHeight) / 6 + row * rowHeight;
+}
+
+} // namespace
+
+GraphicsScene::GraphicsScene(const int &headerOffset, QTreeView *tree, Database *database, TopWidget *parent)
+    : QGraphicsScene(parent), headerOffset(headerOffset), database(database), topWidget(parent)
+{
+    buildTree(tree);
+}
+
+GraphicsScene::GraphicsScene(QTableView *table, Database *database, TopWidget *parent)
+    : QGraphicsScene(parent), database(database), topWidget(parent)
+{
+    buildTable(table);
+}
+
+GraphicsScene::~GraphicsScene() = default;
+
+// Visits every row of the tree depth first, in the order the view shows them, with the
+// baseline each row ends at. The tall rows (superkingdoms, leaves) and the short ones are
+// measured under the first superkingdom, as the tree's delegate sizes them. The first row is
+// shorter by the header offset, which lines the drawing's header strip up with the tree's.
+GraphicsScene::TreeExtent GraphicsScene::walkTree(QTreeView *tree, const TreeVisitor &visit) const
+{
+    TreeExtent extent;
+    const QAbstractItemModel *model = tree->model();
+    const QModelIndex first = model->index(0, 0);
+    if (!first.isValid())
+        return extent;
+    extent.tallRow = tree->sizeHintForIndex(first).height();
+    int shortRow = 0;
+    for (int row = 0; row < model->rowCount(first); ++row)
+        shortRow = tree->sizeHintForIndex(model->index(row, 0, first)).height();
+
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const int step = row == 0 ? extent.tallRow - headerOffset : extent.tallRow;
+        extent.bottom += step;
+        const QModelIndex index = model->index(row, 0);
+        visit(1, index, extent.bottom, step);
+        walkChildren(model, index, 2, extent.tallRow, shortRow, extent.bottom, visit);
+    }
+    return extent;
+}
+
+void GraphicsScene::walkChildren(const QAbstractItemModel *model, const QModelIndex &parent, int level,
+                                 int tallRow, int shortRow, int &y, const TreeVisitor &visit) const
+{
+    const int step = level == leafLevel ? tallRow : shortRow;
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        y += step;
+        const QModelIndex index = model->index(row, 0, parent);
+        visit(level, index, y, step);
+        if (level < leafLevel)
+            walkChildren(model, index, level + 1, tallRow, shortRow, y, visit);
+    }
+}
+
+// Each spacer covers exactly the tree row just passed; a leaf gets its row of genes, or a
+// grey text when the database does not hold its gene.
+void GraphicsScene::buildTree(QTreeView *tree)
+{
+    const TreeExtent extent = walkTree(tree, [this](int level, const QModelIndex &index, int y, int step) {
+        if (level != leafLevel) {
+            addSpacer(step, y);
+            return;
+        }
+        const QString identifier = index.data(TaxonomyModel::NameRole).toString();
+        if (database->contains(identifier))
+            addRow(identifier, step, y);
+        else
+            addMissing(identifier, (y - step / 2) + step / 24);
+    });
+    const QMargins margins = tree->contentsMargins();
+    contentBottom = extent.bottom;
+    fullHeight = extent.bottom + extent.tallRow + 3 * (extent.tallRow / 12) + margins.top() + margins.bottom();
+}
+
+// One table row per listed identifier, found or not, between a spacer of a twelfth of a row
+// on top and one at the bottom that also covers the table's bottom margin.
+void GraphicsScene::buildTable(QTableView *table)
+{
+    const int rowHeight = table->rowHeight(0);
+    const int top = rowHeight / 12;
+    addSpacer(top, top);
+    const QVector<QString> identifiers = database->requestedIds();
+    for (int row = 0; row < identifiers.size(); ++row) {
+        const int y = tableBaseline(rowHeight, row);
+        const QString &identifier = identifiers.at(row);
+        if (database->contains(identifier))
+            addRow(identifier, rowHeight, y);
+        else
+            addMissing(identifier, (y - rowHeight / 2) + top / 2);
+    }
+    const QMargins margins = table->contentsMargins();
+    const int last = tableBaseline(rowHeight, int(identifiers.size()) - 1);
+    addSpacer(top + margins.bottom(), last + top + margins.bottom());
+    contentBottom = last + top + margins.bottom();
+    fullHeight = contentBottom + rowHeight + 3 * top + margins.top() + margins.bottom();
+}
+
+void GraphicsScene::addSpacer(int size, int y)
+{
+    auto *spacer = new StretchItem(size);
+    spacer->setPos(0, y);
+    addItem(spacer);
+}
+
+void GraphicsScene::addRow(const QString &identifier, int rowHeight, int y)
+{
+    auto *row = new Neighborhood(identifier, rowHeight, database, this);
+    row->setPos(row->xOffset(), y);
+    addItem(row);
+    rows.append(row);
+}
+
+// Texts are placed by their vertical centre.
+void GraphicsScene::addMissing(const QString &identifier, double textCentre)
+{
+    auto *text = new QGraphicsSimpleTextItem(identifier);
+    text->setBrush(QBrush(Qt::darkGray, Qt::SolidPattern));
+    text->setPos(0, textCentre - textBounds(identifier).height() * 0.5);
+    addItem(text);
+}
+
+void GraphicsScene::addLabel(const QString &text, double x, double textCentre)
+{
+    auto *label = new QGraphicsSimpleTextItem(text);
+    label->setBrush(QBrush(Qt::black, Qt::SolidPattern));
+    label->setPos(x, textCentre - textBounds(text).height() * 0.5);
+    addItem(label);
+    labels.append(label);
+}
+
+// Replaces the labels of the last layout and shows every row for the radius.
+void GraphicsScene::applyRadius(const int &radius)
+{
+    qDeleteAll(labels);
+    labels.clear();
+    minLeft = 0;
+    maxRight = 0;
+    for (Neighborhood *row : std::as_const(rows)) {
+        row->applyRadius(radius);
+        minLeft = std::min(minLeft, row->leftExtent());
+        maxRight = std::max(maxRight, row->rightExtent());
+    }
+}
+
+// The organism labels stand in the organism rows, above the rows of their genes; a long one
+// widens the scene to its right end.
+void GraphicsScene::relayoutTree(const int &radius, QTreeView *tree)
+{
+    applyRadius(radius);
+    int extra = 0;
+    walkTree(tree, [&](int level, const QModelIndex &index, int y, int step) {
+        if (level != organismLevel)
+            return;
+        const QString organism = index.data(TaxonomyModel::NameRole).toString();
+        addLabel(organism, 20, y - step / 2);
+        extra = std::max(extra, int(textBounds(organism).width() - maxRight + 20));
+    });
+    const int width = extra + maxRight - minLeft;
+    setSceneRect(minLeft - 20, 0, width + 40, contentBottom);
+}
+
+// The organism labels stand in one column, right of the rightmost gene of all rows.
+void GraphicsScene::relayoutTable(const int &radius, QTableView *table)
+{
+    applyRadius(radius);
+    const int rowHeight = table->rowHeight(0);
+    int widest = 0;
+    const QVector<QString> identifiers = database->requestedIds();
+    for (int row = 0; row < identifiers.size(); ++row) {
+        const QString &identifier = identifiers.at(row);
+        if (!database->contains(identifier))
+            continue;
+        const int y = tableBaseline(rowHeight, row);
+        const QString organism = database->organism(identifier);
+        addLabel(organism, maxRight + 20, (y - rowHeight / 2) + (rowHeight / 12) / 2);
+        widest = std::max(widest, int(textBounds(organism).width()));
+    }
+    const int width = widest + maxRight - minLeft;
+    setSceneRect(minLeft - 20, 0, width + 60, contentBottom);
+}
+
+void GraphicsScene::markMembraneProteins(bool on)
+{
+    for (Neighborhood *row : std::as_const(rows))
+        row->markMembraneProteins(on);
+    update();
+}
+
+void GraphicsScene::showIntergenes(bool on, const int &radius)
+{
+    for (Neighborhood *row : std::as_const(rows))
+        row->showIntergenes(on, radius);
+}

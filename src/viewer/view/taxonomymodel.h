@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAbstractItemModel>
+
+class Database;
+class TaxonomyItem;
+
+// The taxonomy tree of the requested genes (superkingdom, phylum, class, organism, then one
+// leaf per gene) for a tree view. The scene reads the same model to lay its rows out level
+// with the leaves, so the two always agree.
+class TaxonomyModel : public QAbstractItemModel
+{
+public:
+    // The organism name of a node and the gene key of a leaf, which shows no text.
+    static constexpr int NameRole = Qt::AccessibleTextRole;
+    static constexpr int RootRole = Qt::UserRole;
+    // True for the tall rows, superkingdoms and leaves, which the tree's delegate sizes. Not
+    // Qt::SizeHintRole: views and delegates read that role as a QSize.
+    static constexpr int TallRowRole = Qt::UserRole + 1;
+
+    explicit TaxonomyModel(QObject *parent = nullptr);
+    ~TaxonomyModel() override;
+
+    // Fills the tree once, before the model is shown; it emits no model signals.
+    void build(Database *database);
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &index) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // A phylum or class called "Candidatus X" is X, one called "candidate division X" is X.
+    static QString withoutCandidatePrefix(const QString &taxon);
+
+private:
+    TaxonomyItem *itemOf(const QModelIndex &index) const;
+    TaxonomyItem *descend(TaxonomyItem *node, int type, const QString &name) const;
+    void addLeaf(TaxonomyItem *organism, const QString &key, Database *database) const;
+
+    TaxonomyItem *root;
+};

@@ -1,0 +1,198 @@
+#include "topwidget.h"
+
+#include "database.h"
+#include "graphicsscene.h"
+#include "mainwidget.h"
+#include "taxonomymodel.h"
+#include "treedelegate.h"
+
+#include <QGraphicsView>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+QTableWidgetItem *unknownCell()
+{
+    return new QTableWidgetItem(QStringLiteral("Unknown"));
+}
+
+} // namespace
+
+TopWidget::TopWidget(MainWidget *owner) : QWidget(owner), owner(owner)
+{
+}
+
+void TopWidget::setupTree(Database *db)
+{
+    taxonomyModel = new TaxonomyModel(this);
+    taxonomyModel->build(db);
+    proxyModel = new QSortFilterProxyModel(this);
+    proxyModel->setSourceModel(taxonomyModel);
+
+    treeView = new QTreeView(this);
+    treeView->setModel(proxyModel);
+    // Sorted once; the view itself does not sort.
+    treeView->sortByColumn(0, Qt::AscendingOrder);
+    treeView->setFocusPolicy(Qt::NoFocus);
+    treeView->setSelectionMode(QAbstractItemView::NoSelection);
+    treeView->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    treeView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    treeView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    treeView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    treeView->expandAll();
+    // A collapsed node would leave its rows of genes beside the wrong tree rows.
+    connect(treeView, &QTreeView::collapsed, treeView, &QTreeView::expand);
+
+    addHeaderStrip();
+    const int stripHeaderHeight = headerStrip->horizontalHeader()->height();
+    const int headerOffset = stripHeaderHeight - treeView->header()->height();
+    treeView->header()->setMinimumHeight(stripHeaderHeight);
+    treeView->header()->setDefaultAlignment(Qt::AlignHCenter);
+    treeView->setItemDelegate(new TreeDelegate(0, headerStrip->verticalHeader()->defaultSectionSize(), this));
+
+    graphicsScene = new GraphicsScene(headerOffset, treeView, db, this);
+    addSceneView(treeView);
+    addSplitter(treeView);
+    finishLayout();
+}
+
+void TopWidget::setupTable(Database *db)
+{
+    taxonTable = new QTableWidget(this);
+    taxonTable->setRowCount(0);
+    taxonTable->setColumnCount(2);
+    taxonTable->setHorizontalHeaderLabels({tr("Phylum"), tr("Genus")});
+    fillTaxonTable(db);
+    taxonTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    taxonTable->setSelectionMode(QAbstractItemView::NoSelection);
+    taxonTable->resizeColumnsToContents();
+    for (QHeaderView *header : {taxonTable->horizontalHeader(), taxonTable->verticalHeader()}) {
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setSectionsClickable(false);
+    }
+    taxonTable->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    taxonTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    taxonTable->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    taxonTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    taxonTable->setMaximumWidth(taxonTableWidth());
+    taxonTable->setAlternatingRowColors(true);
+
+    addHeaderStrip();
+    graphicsScene = new GraphicsScene(taxonTable, db, this);
+    addSceneView(taxonTable);
+    addSplitter(taxonTable);
+    splitter->setSizes({taxonTableWidth(), viewPane->maximumWidth()});
+    finishLayout();
+}
+
+// Phyla follow the same candidate rule as the tree; a known genus is set in italics.
+void TopWidget::fillTaxonTable(Database *db)
+{
+    if (!taxonTable)
+        return;
+    const QVector<QString> identifiers = db->requestedIds();
+    for (const QString &identifier : identifiers) {
+        const int row = taxonTable->rowCount();
+        taxonTable->insertRow(row);
+        const QString phylum = TaxonomyModel::withoutCandidatePrefix(db->phylum(identifier));
+        taxonTable->setItem(row, 0, phylum.isEmpty() ? unknownCell() : new QTableWidgetItem(phylum));
+        const QString genus = db->genus(identifier);
+        if (genus.isEmpty()) {
+            taxonTable->setItem(row, 1, unknownCell());
+            continue;
+        }
+        auto *cell = new QTableWidgetItem(genus);
+        QFont italic;
+        italic.setItalic(true);
+        cell->setFont(italic);
+        taxonTable->setItem(row, 1, cell);
+    }
+}
+
+int TopWidget::taxonTableWidth() const
+{
+    if (!taxonTable)
+        return -1;
+    int width = taxonTable->verticalHeader()->width();
+    for (int column = 0; column < taxonTable->columnCount(); ++column)
+        width += taxonTable->columnWidth(column);
+    const QMargins margins = taxonTable->contentsMargins();
+    return width + margins.left() + margins.right();
+}
+
+// A table without rows whose header alone shows, titling the drawing.
+void TopWidget::addHeaderStrip()
+{
+    viewPane = new QWidget(this);
+    headerStrip = new QTableWidget(0, 1, viewPane);
+    headerStrip->setHorizontalHeaderLabels({tr("Gene Neighborhoods")});
+    headerStrip->horizontalHeader()->setStretchLastSection(true);
+    headerStrip->horizontalHeader()->setSectionsClickable(false);
+    headerStrip->setMaximumHeight(headerStrip->horizontalHeader()->height());
+}
+
+// The drawing below the header strip; its vertical scroll bar and the side's drive each other.
+void TopWidget::addSceneView(QAbstractScrollArea *side)
+{
+    sceneView = new QGraphicsView(graphicsScene, viewPane);
+    sceneView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    sceneView->ensureVisible(QRectF(), 50, 50);
+
+    auto *box = new QVBoxLayout(viewPane);
+    box->addWidget(headerStrip);
+    box->addWidget(sceneView);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+
+    connect(side->verticalScrollBar(), &QScrollBar::valueChanged, sceneView->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(sceneView->verticalScrollBar(), &QScrollBar::valueChanged, side->verticalScrollBar(),
+            &QScrollBar::setValue);
+}
+
+void TopWidget::addSplitter(QWidget *side)
+{
+    splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(side);
+    splitter->addWidget(viewPane);
+    splitter->setChildrenCollapsible(false);
+    // The drawing takes the extra width.
+    splitter->setStretchFactor(1, 1);
+}
+
+void TopWidget::finishLayout()
+{
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(splitter);
+    grid->setContentsMargins(0, 0, 0, 0);
+    setMaximumHeight(graphicsScene->totalHeight());
+}
+
+void TopWidget::markMembraneProteins(bool on)
+{
+    if (graphicsScene)
+        graphicsScene->markMembraneProteins(on);
+}
+
+void TopWidget::showIntergenes(bool on, const int &radius)
+{
+    if (graphicsScene)
+        graphicsScene->showIntergenes(on, radius);
+}
+
+void TopWidget::relayout(const int &radius)
+{
+    if (!graphicsScene)
+        return;
+    if (taxonTable)
+        graphicsScene->relayoutTable(radius, taxonTable);
+    else if (treeView)
+        graphicsScene->relayoutTree(radius, treeView);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+class Database;
+class GraphicsScene;
+class MainWidget;
+class QAbstractScrollArea;
+class QGraphicsView;
+class QSortFilterProxyModel;
+class QSplitter;
+class QTableWidget;
+class QTreeView;
+class TaxonomyModel;
+
+// The neighbourhood pane: the drawing with the taxonomy tree or a table of each listed
+// gene's phylum and genus on its left, both scrolling together vertically. Blank until one of
+// the two setups has run; its forwarders do nothing before that.
+class TopWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TopWidget(MainWidget *owner = nullptr);
+
+    void setupTree(Database *db);
+    void setupTable(Database *db);
+    void fillTaxonTable(Database *db);
+    int taxonTableWidth() const;
+    GraphicsScene *scene() const { return graphicsScene; }
+
+    void markMembraneProteins(bool on);
+    void showIntergenes(bool on, const int &radius);
+    void relayout(const int &radius);
+
+private:
+    void addHeaderStrip();
+    void addSceneView(QAbstractScrollArea *side);
+    void addSplitter(QWidget *side);
+    void finishLayout();
+
+    QTableWidget *taxonTable = nullptr;
+    QTableWidget *headerStrip = nullptr;
+    TaxonomyModel *taxonomyModel = nullptr;
+    QSortFilterProxyModel *proxyModel = nullptr;
+    QTreeView *treeView = nullptr;
+    GraphicsScene *graphicsScene = nullptr;
+    QGraphicsView *sceneView = nullptr;
+    QSplitter *splitter = nullptr;
+    QWidget *viewPane = nullptr;
+    MainWidget *owner;
+};

@@ -68,10 +68,13 @@ public:
                        gene(QStringLiteral("602"), QStringLiteral("2010..3000"))};
         files.addGenome(small);
 
-        // Seven evenly spaced genes, 45 pixels wide, 5 apart; forward and reverse.
+        // Seven evenly spaced genes, 45 pixels wide, 5 apart, forward (each with one domain)
+        // and reverse.
         Genome row = genome(QStringLiteral("NC_000007"), QStringLiteral("Bacillus subtilis"),
                             QStringLiteral("Bacteria; Firmicutes; Bacilli"), false);
         row.genes = FixtureDatabase::genes(7, 700);
+        for (const Gene &each : std::as_const(row.genes))
+            row.pfamLines.append(hit(each.gi, QStringLiteral("PF00010"), 100, 10, 90));
         files.addGenome(row);
         Genome reversed = genome(QStringLiteral("NC_000008"), QStringLiteral("Bacillus cereus"),
                                  QStringLiteral("Bacteria; Firmicutes; Bacilli"), false);

@@ -19,6 +19,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     QPolygonF outline() const;
+    int pixelWidth() const { return width; }
 
 private:
     int width;

@@ -225,3 +225,42 @@ void GraphicsScene::showIntergenes(bool on, const int &radius)
     for (Neighborhood *row : std::as_const(rows))
         row->showIntergenes(on, radius);
 }
+
+void GraphicsScene::colorByDomainArchitectures(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
+                        const int &trustworthyBitScore, const int &radius, BottomWidget *legend)
+{
+    colorRows(&Neighborhood::colorByDomainArchitectures, minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore,
+              radius, legend);
+}
+
+void GraphicsScene::colorByCOGArchitectures(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
+                        const int &trustworthyBitScore, const int &radius, BottomWidget *legend)
+{
+    colorRows(&Neighborhood::colorByCOGArchitectures, minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore,
+              radius, legend);
+}
+
+void GraphicsScene::colorByDomains(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
+                        const int &trustworthyBitScore, const int &radius, BottomWidget *legend)
+{
+    colorRows(&Neighborhood::colorByDomains, minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore,
+              radius, legend);
+}
+
+void GraphicsScene::colorByCOGs(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
+                        const int &trustworthyBitScore, const int &radius, BottomWidget *legend)
+{
+    colorRows(&Neighborhood::colorByCOGs, minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore,
+              radius, legend);
+}
+
+void GraphicsScene::colorRows(RowColoring coloring, const int &minimumBitScore, const int &minimumRelativeLength,
+                              const int &maximumOverlapping, const int &trustworthyBitScore, const int &radius,
+                              BottomWidget *legend)
+{
+    const Neighborhood::ColoringPass pass;
+    for (Neighborhood *row : std::as_const(rows))
+        (row->*coloring)(minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore, radius,
+                         legend);
+    update();
+}

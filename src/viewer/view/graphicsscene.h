@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class BottomWidget;
 class Database;
 class Neighborhood;
 class QAbstractItemModel;
@@ -31,6 +32,14 @@ public:
 
     void markMembraneProteins(bool on);
     void showIntergenes(bool on, const int &radius);
+    void colorByDomainArchitectures(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
+             const int &trustworthyBitScore, const int &radius, BottomWidget *legend);
+    void colorByCOGArchitectures(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
+             const int &trustworthyBitScore, const int &radius, BottomWidget *legend);
+    void colorByDomains(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
+             const int &trustworthyBitScore, const int &radius, BottomWidget *legend);
+    void colorByCOGs(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
+             const int &trustworthyBitScore, const int &radius, BottomWidget *legend);
     void relayoutTree(const int &radius, QTreeView *tree);
     void relayoutTable(const int &radius, QTableView *table);
 
@@ -55,6 +64,11 @@ private:
     void addMissing(const QString &identifier, double textCentre);
     void addLabel(const QString &text, double x, double textCentre);
     void applyRadius(const int &radius);
+    using RowColoring = void (Neighborhood::*)(const int &, const int &, const int &, const int &, const int &,
+                                               BottomWidget *);
+    void colorRows(RowColoring coloring, const int &minimumBitScore, const int &minimumRelativeLength,
+                   const int &maximumOverlapping, const int &trustworthyBitScore, const int &radius,
+                   BottomWidget *legend);
 
     int contentBottom = 0;
     int minLeft = 0;

@@ -64,6 +64,36 @@ void MainWidget::relayout()
     neighborhoodPane->relayout(radius);
 }
 
+void MainWidget::colorByDomainArchitectures()
+{
+    color(ColorMode::DomainArchitectures, &TopWidget::colorByDomainArchitectures);
+}
+
+void MainWidget::colorByCOGArchitectures()
+{
+    color(ColorMode::CogArchitectures, &TopWidget::colorByCOGArchitectures);
+}
+
+void MainWidget::colorByDomains()
+{
+    color(ColorMode::Domains, &TopWidget::colorByDomains);
+}
+
+void MainWidget::colorByCOGs()
+{
+    color(ColorMode::Cogs, &TopWidget::colorByCOGs);
+}
+
+// The legend shows the last colouring only: it is emptied, fed by the rows, then laid out.
+void MainWidget::color(int mode, PaneColoring coloring)
+{
+    currentColorMode = mode;
+    legend->clear();
+    (neighborhoodPane->*coloring)(minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore,
+                                  radius, legend);
+    legend->buildLegend(database);
+}
+
 void MainWidget::showGenomeTable()
 {
     replaceNeighborhoodPane();

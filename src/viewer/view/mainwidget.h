@@ -31,11 +31,18 @@ public:
     void markMembraneProteins(bool on);
     void showIntergenes(bool on);
     void relayout();
+    void colorByDomainArchitectures();
+    void colorByCOGArchitectures();
+    void colorByDomains();
+    void colorByCOGs();
     void showGenomeTable();
     void showTaxonomyTree();
 
 private:
     void replaceNeighborhoodPane();
+    using PaneColoring = void (TopWidget::*)(const int &, const int &, const int &, const int &, const int &,
+                                             BottomWidget *);
+    void color(int mode, PaneColoring coloring);
 
     // ColorMode::None until the first colouring: the commands that read it then do nothing.
     int currentColorMode = ColorMode::None;

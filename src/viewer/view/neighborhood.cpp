@@ -144,15 +144,16 @@ void Neighborhood::applyRadius(const int &radius)
     int centre = 0;
     const QList<QGraphicsItem *> children = childItems();
     for (QGraphicsItem *item : children) {
-        if (!item->data(Drawing::IsWholeGene).toBool())
+        const Gene *gene = qgraphicsitem_cast<Gene *>(item);
+        if (!gene || !gene->data(Drawing::IsWholeGene).toBool())
             continue;
-        const QString key = item->data(Drawing::GeneKey).toString();
+        const QString key = gene->data(Drawing::GeneKey).toString();
         const qsizetype position = shown.indexOf(key);
         item->setVisible(position >= 0);
         if (position < 0)
             continue;
-        const int x = int(item->x());
-        const int end = x + pixels(database->geneLength(key));
+        const int x = int(gene->x());
+        const int end = x + gene->pixelWidth();
         // The outermost genes of the window bound the row. A mirrored row shows the window
         // from its last key to its first, so there the first key bounds the right end.
         const bool first = position == 0;
@@ -183,7 +184,7 @@ void Neighborhood::showIntergenes(bool on, const int &radius)
     const bool mirrored = isMirrored();
     const QList<QGraphicsItem *> children = childItems();
     for (QGraphicsItem *item : children) {
-        if (!item->data(Drawing::IsIntergene).toBool())
+        if (item->type() != Intergene::Type)
             continue;
         const qsizetype position = shown.indexOf(item->data(Drawing::GeneKey).toString());
         const bool leading = mirrored ? position == shown.size() - 1 : position == 0;
@@ -195,7 +196,7 @@ void Neighborhood::markMembraneProteins(bool on)
 {
     const QList<QGraphicsItem *> children = childItems();
     for (QGraphicsItem *item : children) {
-        if (item->data(Drawing::IsIntergene).toBool())
+        if (item->type() == Intergene::Type)
             continue;
         if (database->isMembrane(item->data(Drawing::GeneKey).toString()))
             item->setData(Drawing::Hatched, on);

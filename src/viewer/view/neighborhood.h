@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QColor>
 #include <QGraphicsItem>
+#include <QHash>
+#include <QList>
+#include <QSettings>
 #include <QString>
 #include <QVector>
 
+class BottomWidget;
 class Database;
+class DomainHit;
 class GraphicsScene;
 
 // One row of the drawing: the neighbourhood of one listed gene (the centre gene) as gene
@@ -12,6 +18,11 @@ class GraphicsScene;
 // widest neighbourhood the database holds, all hidden; the radius, the intergene option and
 // the hatching then only show, hide or mark them. A row whose centre gene lies on the
 // reverse strand is mirrored, so that every centre gene points right.
+//
+// Colouring paints the genes the database's colouring state lets be coloured, in the colour
+// stored for their architecture (or, by single domains and COGs, lays one segment per hit
+// over a gene with several hits), and reports what it paints within the radius to the
+// legend. The colours live in the settings: one entry per accession or architecture.
 class Neighborhood : public QGraphicsItem
 {
 public:
@@ -34,7 +45,67 @@ public:
     void showIntergenes(bool on, const int &radius);
     void markMembraneProteins(bool on);
 
+    void colorByDomainArchitectures(const int &minimumBitScore, const int &minimumRelativeLength,
+                                    const int &maximumOverlapping, const int &trustworthyBitScore,
+                                    const int &radius, BottomWidget *legend);
+    void colorByCOGArchitectures(const int &minimumBitScore, const int &minimumRelativeLength,
+                                 const int &maximumOverlapping, const int &trustworthyBitScore, const int &radius,
+                                 BottomWidget *legend);
+    void colorByDomains(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
+                        const int &trustworthyBitScore, const int &radius, BottomWidget *legend);
+    void colorByCOGs(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
+                     const int &trustworthyBitScore, const int &radius, BottomWidget *legend);
+
+    // The part of the protein, in amino acids, that the segment of hit index covers: its
+    // boundaries lie halfway across the gap, or the overlap, to the neighbouring hits.
+    static int segmentLeft(const int &index, const QList<DomainHit> &hits);
+    static int segmentRight(const int &index, const QList<DomainHit> &hits);
+
+    // Opening the settings store costs far more than reading from it, and more the more
+    // colours it holds. While a pass lives (the scene makes one around colouring all its
+    // rows), the colour store is opened once and every colour read or written is kept, so a
+    // pass opens it once instead of once per coloured gene. A colour written goes to the store
+    // at once, where every settings object of the program sees it; the store reaches the disk
+    // when the pass ends. Nothing else writes colours while a pass runs: the colours chosen
+    // in the main window's dialogs are read by the next pass.
+    class ColoringPass
+    {
+    public:
+        ColoringPass();
+        ~ColoringPass();
+        ColoringPass(const ColoringPass &) = delete;
+        ColoringPass &operator=(const ColoringPass &) = delete;
+
+    private:
+        friend class Neighborhood;
+        QSettings settings;
+        QHash<QString, QColor> colours;
+        ColoringPass *outer;
+    };
+
+    static void storeColor(const QString &key, const QColor &colour);
+    static QColor storedColor(const QString &key);
+    // Never 255 in a channel: each is drawn modulo 255.
+    static QColor randomColor();
+
 private:
+    struct Thresholds
+    {
+        int minimumBitScore;
+        int minimumRelativeLength;
+        int maximumOverlapping;
+        int trustworthyBitScore;
+    };
+
+    void colorBy(int mode, const Thresholds &thresholds, const int &radius, BottomWidget *legend);
+    QColor colorOfGene(int mode, const QString &key, const QString &architecture, const Thresholds &thresholds,
+                       bool shown, QGraphicsItem *gene, BottomWidget *legend);
+    void addSegments(const QList<DomainHit> &hits, QGraphicsItem *gene, BottomWidget *legend);
+    static QColor segmentColor(const int &index, const QList<DomainHit> &hits, const int &width,
+                               BottomWidget *legend);
+    static QColor colorOf(const QString &key);
+    int directionInRow(const QString &key) const;
+
     // One gene seen from the walk that lays the row out, left to right on the screen.
     struct Step
     {
@@ -60,4 +131,6 @@ private:
     int rightEnd = 0;
     Database *database;
     GraphicsScene *graphicsScene;
+
+    static ColoringPass *currentPass;
 };

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class BottomWidget;
 class Database;
 class GraphicsScene;
 class MainWidget;
@@ -31,6 +32,14 @@ public:
 
     void markMembraneProteins(bool on);
     void showIntergenes(bool on, const int &radius);
+    void colorByDomainArchitectures(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
+             const int &trustworthyBitScore, const int &radius, BottomWidget *legend);
+    void colorByCOGArchitectures(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
+             const int &trustworthyBitScore, const int &radius, BottomWidget *legend);
+    void colorByDomains(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
+             const int &trustworthyBitScore, const int &radius, BottomWidget *legend);
+    void colorByCOGs(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
+             const int &trustworthyBitScore, const int &radius, BottomWidget *legend);
     void relayout(const int &radius);
 
 private:

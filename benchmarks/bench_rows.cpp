@@ -62,8 +62,8 @@ QString writeList(const QString &folder, const SyntheticDatabase &synthetic, int
     return path;
 }
 
-using Coloring = void (Neighborhood::*)(const int &, const int &, const int &, const int &, const int &,
-                                        BottomWidget *);
+using Coloring
+    = void (Neighborhood::*)(const int &, const int &, const int &, const int &, const int &, BottomWidget *);
 
 void buildRows(QGraphicsScene &scene, Database &database, Coloring coloring, BottomWidget &legend)
 {
@@ -100,7 +100,8 @@ double timeRectangles(int count)
 {
     return milliseconds([&](QGraphicsScene &scene) {
         for (int item = 0; item < count; ++item)
-            scene.addItem(new QGraphicsRectItem(item % genesPerRow * 50, item / genesPerRow * rowHeight, 45, 20));
+            scene.addItem(
+                new QGraphicsRectItem(item % genesPerRow * 50, item / genesPerRow * rowHeight, 45, 20));
     });
 }
 
@@ -113,14 +114,15 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption rowsOption(QStringLiteral("rows"), QStringLiteral("Rows to draw."), QStringLiteral("count"),
-                                        QStringLiteral("2000"));
+    const QCommandLineOption rowsOption(QStringLiteral("rows"), QStringLiteral("Rows to draw."),
+                                        QStringLiteral("count"), QStringLiteral("2000"));
     parser.addOption(rowsOption);
     parser.process(application);
     const int genomes = std::max(1, parser.value(rowsOption).toInt() / rowsPerGenome);
 
     QTemporaryDir temporary(QDir(QDir::tempPath()).filePath(QStringLiteral("genorama-bench-XXXXXX")));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir(temporary.path()).filePath(QStringLiteral("settings")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QDir(temporary.path()).filePath(QStringLiteral("settings")));
     const QString root = QDir(temporary.path()).filePath(QStringLiteral("database"));
     const SyntheticDatabase synthetic(root, genomes, rowsPerGenome * genesPerRow);
     if (!synthetic.generate()) {
@@ -135,11 +137,11 @@ int main(int argc, char *argv[])
     }
 
     const int rows = int(database.requestedIds().size());
-    const QList<std::pair<const char *, Coloring>> modes = {
-        {"domain architectures", &Neighborhood::colorByDomainArchitectures},
-        {"COG architectures", &Neighborhood::colorByCOGArchitectures},
-        {"domains", &Neighborhood::colorByDomains},
-        {"COGs", &Neighborhood::colorByCOGs}};
+    const QList<std::pair<const char *, Coloring>> modes
+        = {{"domain architectures", &Neighborhood::colorByDomainArchitectures},
+           {"COG architectures", &Neighborhood::colorByCOGArchitectures},
+           {"domains", &Neighborhood::colorByDomains},
+           {"COGs", &Neighborhood::colorByCOGs}};
     // Rounds alternate between the two, so that whatever else the machine runs disturbs both
     // alike. The first round works on memory the process has never used; the later ones reuse
     // what the rounds before freed, and the fastest of them is reported too.
@@ -150,14 +152,16 @@ int main(int argc, char *argv[])
         for (int mode = 0; mode < modes.size(); ++mode)
             built[mode].append(timeRows(database, modes.at(mode).second));
     }
-    const auto fastest = [](const QVector<double> &times) { return *std::min_element(times.cbegin(), times.cend()); };
-    std::printf("%d rows of %d genes against %d QGraphicsRectItems made and added to a scene\n", rows, genesPerRow,
-                rows * genesPerRow);
+    const auto fastest
+        = [](const QVector<double> &times) { return *std::min_element(times.cbegin(), times.cend()); };
+    std::printf("%d rows of %d genes against %d QGraphicsRectItems made and added to a scene\n", rows,
+                genesPerRow, rows * genesPerRow);
     std::printf("%-58s %9s %7s %9s %7s\n", "", "first", "ratio", "fastest", "ratio");
     std::printf("%-58s %6.1f ms %7s %6.1f ms\n", "QGraphicsRectItems", rectangles.first(), "",
                 fastest(rectangles));
     for (int mode = 0; mode < modes.size(); ++mode) {
-        const QString what = QStringLiteral("rows, radius 4, coloured by %1").arg(QString::fromLatin1(modes.at(mode).first));
+        const QString what
+            = QStringLiteral("rows, radius 4, coloured by %1").arg(QString::fromLatin1(modes.at(mode).first));
         std::printf("%-58s %6.1f ms %7.2f %6.1f ms %7.2f\n", qPrintable(what), built[mode].first(),
                     built[mode].first() / rectangles.first(), fastest(built[mode]),
                     fastest(built[mode]) / fastest(rectangles));

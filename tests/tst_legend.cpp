@@ -29,7 +29,8 @@ QList<ColorItem *> arrows(QGraphicsScene *scene)
     for (QGraphicsItem *item : items)
         if (auto *arrow = qgraphicsitem_cast<ColorItem *>(item))
             found.append(arrow);
-    std::sort(found.begin(), found.end(), [](ColorItem *one, ColorItem *other) { return one->y() < other->y(); });
+    std::sort(found.begin(), found.end(),
+              [](ColorItem *one, ColorItem *other) { return one->y() < other->y(); });
     return found;
 }
 
@@ -78,7 +79,8 @@ void TestLegend::entriesByCountThenKey()
     const QList<ColorItem *> lines = arrows(legend.legendScene());
     for (ColorItem *arrow : lines)
         order.append(arrow->data(Drawing::LegendKey).toString());
-    QCOMPARE(order, QStringList({QStringLiteral("PF00002"), QStringLiteral("PF00001"), QStringLiteral("PF00009")}));
+    QCOMPARE(order,
+             QStringList({QStringLiteral("PF00002"), QStringLiteral("PF00001"), QStringLiteral("PF00009")}));
     QCOMPARE(lines.at(0)->data(Drawing::LegendColor).value<QColor>(), QColor(Qt::green));
     QCOMPARE(textReading(legend.legendScene(), QStringLiteral("  #5"))->y(),
              textReading(legend.legendScene(), QStringLiteral("PF00002"))->y());

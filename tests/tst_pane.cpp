@@ -20,11 +20,11 @@ namespace {
 
 // Every listed gene of the fixture, some twice, and one the database does not hold: enough
 // rows to scroll.
-const QStringList manyIdentifiers = {
-    QStringLiteral("102"), QStringLiteral("202"), QStringLiteral("303"), QStringLiteral("403"),
-    QStringLiteral("502"), QStringLiteral("703"), QStringLiteral("99999"), QStringLiteral("803"),
-    QStringLiteral("1001"), QStringLiteral("102"), QStringLiteral("202"), QStringLiteral("303"),
-    QStringLiteral("403"), QStringLiteral("502"), QStringLiteral("703"), QStringLiteral("803")};
+const QStringList manyIdentifiers
+    = {QStringLiteral("102"),  QStringLiteral("202"), QStringLiteral("303"),   QStringLiteral("403"),
+       QStringLiteral("502"),  QStringLiteral("703"), QStringLiteral("99999"), QStringLiteral("803"),
+       QStringLiteral("1001"), QStringLiteral("102"), QStringLiteral("202"),   QStringLiteral("303"),
+       QStringLiteral("403"),  QStringLiteral("502"), QStringLiteral("703"),   QStringLiteral("803")};
 
 QTableWidget *taxonTableOf(const TopWidget &pane)
 {
@@ -57,6 +57,19 @@ QGraphicsView *drawing(const TopWidget &pane)
     return pane.findChild<QGraphicsView *>();
 }
 
+// Sets the pane up as the central widget does, lays it out for radius 4 and shows it.
+void showPane(TopWidget &pane, Database *database, bool byTaxonomy, const QSize &size)
+{
+    if (byTaxonomy)
+        pane.setupTree(database);
+    else
+        pane.setupTable(database);
+    pane.relayout(4);
+    pane.resize(size);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+}
+
 QStringList legendTexts(const BottomWidget &legend, const QColor &colour)
 {
     QList<QGraphicsSimpleTextItem *> found;
@@ -66,9 +79,10 @@ QStringList legendTexts(const BottomWidget &legend, const QColor &colour)
         if (text && text->brush().color() == colour)
             found.append(text);
     }
-    std::sort(found.begin(), found.end(), [](const QGraphicsSimpleTextItem *one, const QGraphicsSimpleTextItem *other) {
-        return std::pair(one->y(), one->x()) < std::pair(other->y(), other->x());
-    });
+    std::sort(found.begin(), found.end(),
+              [](const QGraphicsSimpleTextItem *one, const QGraphicsSimpleTextItem *other) {
+                  return std::pair(one->y(), one->x()) < std::pair(other->y(), other->x());
+              });
     QStringList texts;
     for (const QGraphicsSimpleTextItem *text : std::as_const(found))
         texts.append(text->text());
@@ -122,8 +136,8 @@ void TestPane::blankPane()
 
 void TestPane::taxonTable()
 {
-    const auto database = fixture.load({QStringLiteral("102"), QStringLiteral("303"), QStringLiteral("99999"),
-                                        QStringLiteral("102")});
+    const auto database = fixture.load(
+        {QStringLiteral("102"), QStringLiteral("303"), QStringLiteral("99999"), QStringLiteral("102")});
     TopWidget pane;
     pane.setupTable(database.get());
     QTableWidget *table = taxonTableOf(pane);
@@ -135,10 +149,10 @@ void TestPane::taxonTable()
     // One row per listed identifier, twice for one listed twice; "Unknown" upright for what
     // the database cannot name, known genera in italics.
     QCOMPARE(table->rowCount(), 4);
-    const QStringList phyla = {QStringLiteral("Proteobacteria"), QStringLiteral("WPS-1"), QStringLiteral("Unknown"),
-                               QStringLiteral("Proteobacteria")};
-    const QStringList genera = {QStringLiteral("Escherichia"), QStringLiteral("WPS-1"), QStringLiteral("Unknown"),
-                                QStringLiteral("Escherichia")};
+    const QStringList phyla = {QStringLiteral("Proteobacteria"), QStringLiteral("WPS-1"),
+                               QStringLiteral("Unknown"), QStringLiteral("Proteobacteria")};
+    const QStringList genera = {QStringLiteral("Escherichia"), QStringLiteral("WPS-1"),
+                                QStringLiteral("Unknown"), QStringLiteral("Escherichia")};
     for (int row = 0; row < 4; ++row) {
         QCOMPARE(table->item(row, 0)->text(), phyla.at(row));
         QCOMPARE(table->item(row, 1)->text(), genera.at(row));
@@ -160,7 +174,8 @@ void TestPane::taxonTable()
 
 void TestPane::tree()
 {
-    const auto database = fixture.load({QStringLiteral("102"), QStringLiteral("202"), QStringLiteral("99999")});
+    const auto database
+        = fixture.load({QStringLiteral("102"), QStringLiteral("202"), QStringLiteral("99999")});
     TopWidget pane;
     pane.setupTree(database.get());
     auto *tree = pane.findChild<QTreeView *>();
@@ -198,14 +213,7 @@ void TestPane::scrollingIsLinked()
     QFETCH(bool, byTaxonomy);
     const auto database = fixture.load(manyIdentifiers);
     TopWidget pane;
-    if (byTaxonomy)
-        pane.setupTree(database.get());
-    else
-        pane.setupTable(database.get());
-    pane.relayout(4);
-    pane.resize(700, 160);
-    pane.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    showPane(pane, database.get(), byTaxonomy, QSize(700, 160));
 
     QScrollBar *left = side(pane)->verticalScrollBar();
     QScrollBar *right = drawing(pane)->verticalScrollBar();
@@ -231,14 +239,7 @@ void TestPane::rowsLevelWithTheSide()
     QFETCH(bool, byTaxonomy);
     const auto database = fixture.load(manyIdentifiers);
     TopWidget pane;
-    if (byTaxonomy)
-        pane.setupTree(database.get());
-    else
-        pane.setupTable(database.get());
-    pane.relayout(4);
-    pane.resize(900, 400);
-    pane.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    showPane(pane, database.get(), byTaxonomy, QSize(900, 400));
     QGraphicsView *view = drawing(pane);
 
     QList<Neighborhood *> rows;
@@ -246,7 +247,8 @@ void TestPane::rowsLevelWithTheSide()
     for (QGraphicsItem *item : items)
         if (auto *row = qgraphicsitem_cast<Neighborhood *>(item))
             rows.append(row);
-    std::sort(rows.begin(), rows.end(), [](Neighborhood *one, Neighborhood *other) { return one->y() < other->y(); });
+    std::sort(rows.begin(), rows.end(),
+              [](Neighborhood *one, Neighborhood *other) { return one->y() < other->y(); });
     const auto baseline = [&](const Neighborhood *row) {
         return view->viewport()->mapTo(&pane, view->mapFromScene(QPointF(0, row->y()))).y();
     };
@@ -258,7 +260,8 @@ void TestPane::rowsLevelWithTheSide()
             for (int row = 0; row < tree->model()->rowCount(parent); ++row) {
                 const QModelIndex index = tree->model()->index(row, 0, parent);
                 if (level == 5 && database->contains(index.data(TaxonomyModel::NameRole).toString()))
-                    bottoms.append(tree->viewport()->mapTo(&pane, tree->visualRect(index).bottomLeft()).y() + 1);
+                    bottoms.append(tree->viewport()->mapTo(&pane, tree->visualRect(index).bottomLeft()).y()
+                                   + 1);
                 walk(index, level + 1);
             }
         };
@@ -266,7 +269,10 @@ void TestPane::rowsLevelWithTheSide()
         QCOMPARE(bottoms.size(), rows.size());
         for (int row = 0; row < rows.size() && bottoms.at(row) < pane.height(); ++row)
             QVERIFY2(qAbs(bottoms.at(row) - baseline(rows.at(row))) <= 2,
-                     qPrintable(QStringLiteral("leaf %1: %2, genes %3").arg(row).arg(bottoms.at(row)).arg(baseline(rows.at(row)))));
+                     qPrintable(QStringLiteral("leaf %1: %2, genes %3")
+                                    .arg(row)
+                                    .arg(bottoms.at(row))
+                                    .arg(baseline(rows.at(row)))));
         return;
     }
     QTableWidget *table = taxonTableOf(pane);
@@ -281,8 +287,12 @@ void TestPane::rowsLevelWithTheSide()
         if (bottom > pane.height())
             break;
         QVERIFY2(genes - 5 * unit >= top - 2 && genes <= bottom + 2,
-                 qPrintable(QStringLiteral("table row %1: %2..%3, genes %4..%5").arg(tableRow).arg(top).arg(bottom)
-                                .arg(genes - 5 * unit).arg(genes)));
+                 qPrintable(QStringLiteral("table row %1: %2..%3, genes %4..%5")
+                                .arg(tableRow)
+                                .arg(top)
+                                .arg(bottom)
+                                .arg(genes - 5 * unit)
+                                .arg(genes)));
     }
     QVERIFY(found > 5);
 }
@@ -320,8 +330,8 @@ void TestPane::legendDescriptions()
     // By architectures there is no description column.
     widget.colorByDomainArchitectures();
     QCOMPARE(widget.colorMode(), int(ColorMode::DomainArchitectures));
-    QCOMPARE(legendTexts(*legend, Qt::black), QStringList{QStringLiteral("PF00001|PF00002|PF00003")});
-    QCOMPARE(legendTexts(*legend, Qt::darkGray), QStringList{QStringLiteral("  #1")});
+    QCOMPARE(legendTexts(*legend, Qt::black), QStringList {QStringLiteral("PF00001|PF00002|PF00003")});
+    QCOMPARE(legendTexts(*legend, Qt::darkGray), QStringList {QStringLiteral("  #1")});
     widget.colorByCOGArchitectures();
     QCOMPARE(legendTexts(*legend, Qt::black),
              QStringList({QStringLiteral("COG0001"), QStringLiteral("COG0002|COG0003")}));

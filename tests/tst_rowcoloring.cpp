@@ -96,7 +96,8 @@ QStringList legendLines(BottomWidget &legend)
     for (QGraphicsItem *item : items)
         if (auto *arrow = qgraphicsitem_cast<ColorItem *>(item))
             arrows.append(arrow);
-    std::sort(arrows.begin(), arrows.end(), [](ColorItem *one, ColorItem *other) { return one->y() < other->y(); });
+    std::sort(arrows.begin(), arrows.end(),
+              [](ColorItem *one, ColorItem *other) { return one->y() < other->y(); });
     QStringList lines;
     for (const ColorItem *arrow : std::as_const(arrows))
         lines.append(arrow->data(Drawing::LegendKey).toString() + QStringLiteral(" ")
@@ -180,7 +181,7 @@ void TestRowColoring::listedGenesColouredNeighboursGrey()
     QVERIFY(colour != grey);
     QCOMPARE(fill(row, QStringLiteral("101")), grey);
     QCOMPARE(fill(row, QStringLiteral("103")), grey);
-    QCOMPARE(legendLines(legend), QStringList{threeDomains + QStringLiteral(" 60")});
+    QCOMPARE(legendLines(legend), QStringList {threeDomains + QStringLiteral(" 60")});
 
     // 102 has no COG: in the COG modes the listed gene is grey too, and 103, a neighbour
     // with COGs, stays grey.
@@ -288,7 +289,7 @@ void TestRowColoring::outsideTheRadius()
     color(row, DomainArchitectures, 1, legend);
     QVERIFY(fill(row, QStringLiteral("700")) != grey);
     QCOMPARE(fill(row, QStringLiteral("700")), fill(row, QStringLiteral("703")));
-    QCOMPARE(legendLines(legend), QStringList{QStringLiteral("PF00010 45")});
+    QCOMPARE(legendLines(legend), QStringList {QStringLiteral("PF00010 45")});
     QVERIFY(textReading(legend, QStringLiteral("  #3")));
 
     // A gene of several domains outside the radius gets neither segments nor colour.
@@ -307,12 +308,12 @@ void TestRowColoring::segments_data()
 
     // A gene of 60 pixels at x 55, a protein of 399 amino acids with domains at 10..120,
     // 150..300 and 320..390.
-    QTest::newRow("pointing right")
-        << QStringLiteral("102") << Segments{{55, 21, 0}, {55 + 20, 27, 0}, {55 + 46, 14, 1}};
+    QTest::newRow("pointing right") << QStringLiteral("102")
+                                    << Segments {{55, 21, 0}, {55 + 20, 27, 0}, {55 + 46, 14, 1}};
     QTest::newRow("pointing left, in a row around its left neighbour")
-        << QStringLiteral("201") << Segments{{55 + 39, 21, 0}, {55 + 13, 27, 0}, {55, 14, -1}};
+        << QStringLiteral("201") << Segments {{55 + 39, 21, 0}, {55 + 13, 27, 0}, {55, 14, -1}};
     QTest::newRow("mirrored: the reverse-strand centre points right")
-        << QStringLiteral("202") << Segments{{30, 21, 0}, {30 + 20, 27, 0}, {30 + 46, 14, 1}};
+        << QStringLiteral("202") << Segments {{30, 21, 0}, {30 + 20, 27, 0}, {30 + 46, 14, 1}};
 }
 
 void TestRowColoring::segments()
@@ -342,13 +343,15 @@ void TestRowColoring::segments()
         QCOMPARE(segment->data(Drawing::RowY).toDouble(), 70.0);
         QVERIFY(!segment->data(Drawing::IsWholeGene).isValid());
         QVERIFY(!segment->data(Drawing::Hatched).isValid());
-        QCOMPARE(segment->data(Drawing::FillColor).value<QColor>(), Neighborhood::storedColor(accessions.at(index)));
+        QCOMPARE(segment->data(Drawing::FillColor).value<QColor>(),
+                 Neighborhood::storedColor(accessions.at(index)));
         QVERIFY(segment->isVisible());
     }
     // The gene below stays grey; each segment counts in the legend, with its own width.
     QCOMPARE(fill(row, key), grey);
     QCOMPARE(legendLines(legend),
-             QStringList({QStringLiteral("PF00001 21"), QStringLiteral("PF00002 27"), QStringLiteral("PF00003 14")}));
+             QStringList(
+                 {QStringLiteral("PF00001 21"), QStringLiteral("PF00002 27"), QStringLiteral("PF00003 14")}));
 }
 
 void TestRowColoring::segmentBoundaries()

@@ -44,8 +44,7 @@ int pointing(const Gene *gene)
     return outline.first().x() > 0 ? -1 : 1;
 }
 
-template <typename Item>
-QList<Item *> itemsOf(const Neighborhood &row, Drawing::DataKey kind)
+template <typename Item> QList<Item *> itemsOf(const Neighborhood &row, Drawing::DataKey kind)
 {
     QList<Item *> found;
     const QList<QGraphicsItem *> items = row.childItems();
@@ -66,8 +65,7 @@ QStringList visibleKeys(const QList<QGraphicsItem *> &items)
     return keys;
 }
 
-template <typename Item>
-QList<QGraphicsItem *> asItems(const QList<Item *> &items)
+template <typename Item> QList<QGraphicsItem *> asItems(const QList<Item *> &items)
 {
     return QList<QGraphicsItem *>(items.cbegin(), items.cend());
 }
@@ -114,34 +112,42 @@ void TestRows::layout_data()
 
     QTest::newRow("forward: C overlaps B by a pixel")
         << QStringLiteral("102") << -55
-        << GeneItems{{QStringLiteral("101"), 0, 45, 1, 3}, {QStringLiteral("102"), 55, 60, 1, 2},
-                     {QStringLiteral("103"), 114, 31, 1, 1}}
-        << SpaceItems{{QStringLiteral("102"), 45, 10, 1001, 1200}};
+        << GeneItems {{QStringLiteral("101"), 0, 45, 1, 3},
+                      {QStringLiteral("102"), 55, 60, 1, 2},
+                      {QStringLiteral("103"), 114, 31, 1, 1}}
+        << SpaceItems {{QStringLiteral("102"), 45, 10, 1001, 1200}};
     QTest::newRow("mirrored: walked C, B, A, the centre pointing right")
         << QStringLiteral("202") << -30
-        << GeneItems{{QStringLiteral("203"), 0, 31, -1, 3}, {QStringLiteral("202"), 30, 60, 1, 2},
-                     {QStringLiteral("201"), 100, 45, -1, 1}}
-        << SpaceItems{{QStringLiteral("201"), 90, 10, 1001, 1200}};
+        << GeneItems {{QStringLiteral("203"), 0, 31, -1, 3},
+                      {QStringLiteral("202"), 30, 60, 1, 2},
+                      {QStringLiteral("201"), 100, 45, -1, 1}}
+        << SpaceItems {{QStringLiteral("201"), 90, 10, 1001, 1200}};
     QTest::newRow("a gene across the origin has spaces on both sides")
         << QStringLiteral("303") << -47
-        << GeneItems{{QStringLiteral("302"), 0, 45, 1, 3}, {QStringLiteral("303"), 47, 5, 1, 2},
-                     {QStringLiteral("301"), 54, 30, 1, 1}}
-        << SpaceItems{{QStringLiteral("303"), 45, 2, 4901, 4950}, {QStringLiteral("301"), 52, 2, 61, 100}};
+        << GeneItems {{QStringLiteral("302"), 0, 45, 1, 3},
+                      {QStringLiteral("303"), 47, 5, 1, 2},
+                      {QStringLiteral("301"), 54, 30, 1, 1}}
+        << SpaceItems {{QStringLiteral("303"), 45, 2, 4901, 4950}, {QStringLiteral("301"), 52, 2, 61, 100}};
     QTest::newRow("where the walk wraps past the origin the genes abut")
         << QStringLiteral("403") << -150
-        << GeneItems{{QStringLiteral("402"), 0, 25, 1, 3}, {QStringLiteral("403"), 150, 45, 1, 2},
-                     {QStringLiteral("401"), 195, 30, 1, 1}}
-        << SpaceItems{{QStringLiteral("403"), 25, 125, 1501, 4000}};
+        << GeneItems {{QStringLiteral("402"), 0, 25, 1, 3},
+                      {QStringLiteral("403"), 150, 45, 1, 2},
+                      {QStringLiteral("401"), 195, 30, 1, 1}}
+        << SpaceItems {{QStringLiteral("403"), 25, 125, 1501, 4000}};
     // 501 (1..19) gets no item but boundary 1; 601 and 602 leave a space of one pixel whose
     // first nucleotide lies after its last.
     QTest::newRow("a gene below one pixel, widths and boundaries rounded apart")
         << QStringLiteral("502") << -4
-        << GeneItems{{QStringLiteral("502"), 4, 20, 1, 4}, {QStringLiteral("601"), 49, 50, 1, 3},
-                     {QStringLiteral("602"), 100, 49, 1, 2}}
-        << SpaceItems{{QStringLiteral("502"), 0, 4, 20, 100}, {QStringLiteral("601"), 24, 25, 501, 1000},
-                      {QStringLiteral("602"), 99, 1, 2020, 2009}};
-    QTest::newRow("centre gene on no strand: an empty row") << QStringLiteral("901") << 0 << GeneItems() << SpaceItems();
-    QTest::newRow("key not loaded: an empty row") << QStringLiteral("999") << 0 << GeneItems() << SpaceItems();
+        << GeneItems {{QStringLiteral("502"), 4, 20, 1, 4},
+                      {QStringLiteral("601"), 49, 50, 1, 3},
+                      {QStringLiteral("602"), 100, 49, 1, 2}}
+        << SpaceItems {{QStringLiteral("502"), 0, 4, 20, 100},
+                       {QStringLiteral("601"), 24, 25, 501, 1000},
+                       {QStringLiteral("602"), 99, 1, 2020, 2009}};
+    QTest::newRow("centre gene on no strand: an empty row")
+        << QStringLiteral("901") << 0 << GeneItems() << SpaceItems();
+    QTest::newRow("key not loaded: an empty row")
+        << QStringLiteral("999") << 0 << GeneItems() << SpaceItems();
 }
 
 void TestRows::layout()
@@ -204,27 +210,30 @@ void TestRows::radius_data()
 
     // Genes 45 pixels wide, 50 apart: 703 stands at x 150 of its row.
     QTest::newRow("forward, radius 1")
-        << QStringLiteral("703") << 1 << QStringList{QStringLiteral("702"), QStringLiteral("703"), QStringLiteral("704")}
-        << -50 << 95;
+        << QStringLiteral("703") << 1
+        << QStringList {QStringLiteral("702"), QStringLiteral("703"), QStringLiteral("704")} << -50 << 95;
     QTest::newRow("forward, the maximum radius shows every gene")
         << QStringLiteral("703") << 10
-        << QStringList{QStringLiteral("700"), QStringLiteral("701"), QStringLiteral("702"), QStringLiteral("703"),
-                       QStringLiteral("704"), QStringLiteral("705"), QStringLiteral("706")}
+        << QStringList {QStringLiteral("700"), QStringLiteral("701"), QStringLiteral("702"),
+                        QStringLiteral("703"), QStringLiteral("704"), QStringLiteral("705"),
+                        QStringLiteral("706")}
         << -150 << 195;
-    QTest::newRow("the centre gene alone") << QStringLiteral("703") << 0 << QStringList{QStringLiteral("703")} << 0 << 45;
+    QTest::newRow("the centre gene alone")
+        << QStringLiteral("703") << 0 << QStringList {QStringLiteral("703")} << 0 << 45;
     // Mirrored, the first key of the window is the rightmost gene; 800 starts below one
     // pixel and so stands 4 pixels after 801.
     QTest::newRow("mirrored, radius 1")
-        << QStringLiteral("803") << 1 << QStringList{QStringLiteral("802"), QStringLiteral("803"), QStringLiteral("804")}
-        << -50 << 95;
+        << QStringLiteral("803") << 1
+        << QStringList {QStringLiteral("802"), QStringLiteral("803"), QStringLiteral("804")} << -50 << 95;
     QTest::newRow("mirrored, the maximum radius")
         << QStringLiteral("803") << 10
-        << QStringList{QStringLiteral("800"), QStringLiteral("801"), QStringLiteral("802"), QStringLiteral("803"),
-                       QStringLiteral("804"), QStringLiteral("805"), QStringLiteral("806")}
+        << QStringList {QStringLiteral("800"), QStringLiteral("801"), QStringLiteral("802"),
+                        QStringLiteral("803"), QStringLiteral("804"), QStringLiteral("805"),
+                        QStringLiteral("806")}
         << -150 << 194;
     QTest::newRow("a gene across the origin")
-        << QStringLiteral("303") << 1 << QStringList{QStringLiteral("301"), QStringLiteral("302"), QStringLiteral("303")}
-        << -47 << 37;
+        << QStringLiteral("303") << 1
+        << QStringList {QStringLiteral("301"), QStringLiteral("302"), QStringLiteral("303")} << -47 << 37;
 }
 
 void TestRows::radius()
@@ -255,14 +264,14 @@ void TestRows::intergenes_data()
 
     // Each space carries the key of the gene drawn right of it; the one on the outer side
     // of the outermost gene shown never shows.
-    QTest::newRow("forward, radius 1") << QStringLiteral("703") << 1
-                                       << QStringList{QStringLiteral("703"), QStringLiteral("704")};
+    QTest::newRow("forward, radius 1")
+        << QStringLiteral("703") << 1 << QStringList {QStringLiteral("703"), QStringLiteral("704")};
     QTest::newRow("forward, the maximum radius")
         << QStringLiteral("703") << 10
-        << QStringList{QStringLiteral("701"), QStringLiteral("702"), QStringLiteral("703"), QStringLiteral("704"),
-                       QStringLiteral("705"), QStringLiteral("706")};
-    QTest::newRow("mirrored, radius 1") << QStringLiteral("803") << 1
-                                        << QStringList{QStringLiteral("802"), QStringLiteral("803")};
+        << QStringList {QStringLiteral("701"), QStringLiteral("702"), QStringLiteral("703"),
+                        QStringLiteral("704"), QStringLiteral("705"), QStringLiteral("706")};
+    QTest::newRow("mirrored, radius 1")
+        << QStringLiteral("803") << 1 << QStringList {QStringLiteral("802"), QStringLiteral("803")};
     QTest::newRow("the centre gene alone") << QStringLiteral("703") << 0 << QStringList();
 }
 

@@ -18,8 +18,7 @@
 
 namespace {
 
-template <typename Item>
-QList<Item *> itemsOf(const QGraphicsScene &scene)
+template <typename Item> QList<Item *> itemsOf(const QGraphicsScene &scene)
 {
     QList<Item *> found;
     const QList<QGraphicsItem *> items = scene.items();
@@ -135,15 +134,17 @@ void TestScene::tableMode()
     QCOMPARE(scene.sceneRect().height(), 72.0 + margins.bottom());
     // One label per row, all in one column right of the rightmost gene: 201 ends 115 pixels
     // right of 202's start.
-    QCOMPARE(texts(scene, Qt::black), QStringList({QStringLiteral("Escherichia coli"), QStringLiteral("Bacillus subtilis"),
-                                                   QStringLiteral("candidate division WPS-1 bacterium")}));
+    QCOMPARE(texts(scene, Qt::black),
+             QStringList({QStringLiteral("Escherichia coli"), QStringLiteral("Bacillus subtilis"),
+                          QStringLiteral("candidate division WPS-1 bacterium")}));
     const QGraphicsSimpleTextItem *first = textReading(scene, QStringLiteral("Escherichia coli"));
     QCOMPARE(first->pos(), QPointF(135, (22 - 12) - halfHeight(first->text()) + 1));
 }
 
 void TestScene::tableWithMissingAndRepeatedIdentifiers()
 {
-    const auto database = fixture.load({QStringLiteral("102"), QStringLiteral("99999"), QStringLiteral("102")});
+    const auto database
+        = fixture.load({QStringLiteral("102"), QStringLiteral("99999"), QStringLiteral("102")});
     Table table(3);
     GraphicsScene scene(&table.widget, database.get(), nullptr);
 
@@ -153,12 +154,13 @@ void TestScene::tableWithMissingAndRepeatedIdentifiers()
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.at(0)->y(), 22.0);
     QCOMPARE(rows.at(1)->y(), 70.0);
-    QCOMPARE(texts(scene, Qt::darkGray), QStringList{QStringLiteral("99999")});
+    QCOMPARE(texts(scene, Qt::darkGray), QStringList {QStringLiteral("99999")});
     const QGraphicsSimpleTextItem *missing = textReading(scene, QStringLiteral("99999"));
     QCOMPARE(missing->pos(), QPointF(0, (46 - 12) - halfHeight(QStringLiteral("99999")) + 1));
 
     scene.relayoutTable(4, &table.widget);
-    QCOMPARE(texts(scene, Qt::black), QStringList({QStringLiteral("Escherichia coli"), QStringLiteral("Escherichia coli")}));
+    QCOMPARE(texts(scene, Qt::black),
+             QStringList({QStringLiteral("Escherichia coli"), QStringLiteral("Escherichia coli")}));
 }
 
 void TestScene::tableRectangleReachesPastTheWidestLabel()
@@ -175,7 +177,8 @@ void TestScene::tableRectangleReachesPastTheWidestLabel()
 
 void TestScene::treeMode()
 {
-    const auto database = fixture.load({QStringLiteral("102"), QStringLiteral("202"), QStringLiteral("99999")});
+    const auto database
+        = fixture.load({QStringLiteral("102"), QStringLiteral("202"), QStringLiteral("99999")});
     Tree tree(database.get());
     const int headerOffset = 5;
     GraphicsScene scene(headerOffset, &tree.view, database.get(), nullptr);
@@ -204,12 +207,15 @@ void TestScene::treeMode()
 
     scene.relayoutTree(10, &tree.view);
     QCOMPARE(texts(scene, Qt::black),
-             QStringList({QStringLiteral("Bacillus subtilis"), QStringLiteral("Escherichia coli"), QStringLiteral("unknown")}));
+             QStringList({QStringLiteral("Bacillus subtilis"), QStringLiteral("Escherichia coli"),
+                          QStringLiteral("unknown")}));
     const QGraphicsSimpleTextItem *label = textReading(scene, QStringLiteral("Bacillus subtilis"));
     QCOMPARE(label->pos(), QPointF(20, (58 - 6) - halfHeight(label->text())));
     // A label reaching further right than the genes (115 pixels, 202's row) would widen it.
-    const int extra = std::max(0, int(std::max(textWidth(QStringLiteral("Bacillus subtilis")),
-                                               textWidth(QStringLiteral("Escherichia coli"))) - 115 + 20));
+    const int extra = std::max(0,
+                               int(std::max(textWidth(QStringLiteral("Bacillus subtilis")),
+                                            textWidth(QStringLiteral("Escherichia coli")))
+                                   - 115 + 20));
     QCOMPARE(scene.sceneRect(), QRectF(-55 - 20, 0, extra + 115 + 55 + 40, 232));
 }
 
@@ -256,7 +262,8 @@ void TestScene::relayoutReplacesLabels()
     treeScene.relayoutTree(10, &tree.view);
     treeScene.relayoutTree(1, &tree.view);
     QCOMPARE(itemsOf<Neighborhood>(treeScene).size(), 2);
-    QCOMPARE(texts(treeScene, Qt::black), QStringList({QStringLiteral("Bacillus subtilis"), QStringLiteral("Escherichia coli")}));
+    QCOMPARE(texts(treeScene, Qt::black),
+             QStringList({QStringLiteral("Bacillus subtilis"), QStringLiteral("Escherichia coli")}));
 }
 
 QTEST_MAIN(TestScene)

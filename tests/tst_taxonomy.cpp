@@ -2,6 +2,7 @@
 #include "fixturedatabase.h"
 #include "taxonomymodel.h"
 #include "treedelegate.h"
+#include "viewfixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QFont>
@@ -17,12 +18,7 @@ using Genome = FixtureDatabase::Genome;
 Genome genome(const QString &accession, int geneCount, int firstGi, const QString &organism,
               const QString &lineage, bool circular)
 {
-    Genome result;
-    result.folder = accession;
-    result.accession = accession;
-    result.organism = organism;
-    result.lineage = lineage;
-    result.definition = organism + (circular ? QStringLiteral(" chromosome, complete genome") : QStringLiteral(" contig"));
+    Genome result = ViewFixture::genome(accession, organism, lineage, circular);
     result.genes = FixtureDatabase::genes(geneCount, firstGi);
     return result;
 }
@@ -34,8 +30,9 @@ QString outline(const QAbstractItemModel &model, const QModelIndex &parent = QMo
     for (int row = 0; row < model.rowCount(parent); ++row) {
         const QModelIndex index = model.index(row, 0, parent);
         const QString display = index.data().toString();
-        const QString line = display.isEmpty() ? QStringLiteral("[%1]").arg(index.data(TaxonomyModel::NameRole).toString())
-                                               : display;
+        const QString line = display.isEmpty()
+            ? QStringLiteral("[%1]").arg(index.data(TaxonomyModel::NameRole).toString())
+            : display;
         text += QString(depth * 2, QLatin1Char(' ')) + line + QLatin1Char('\n');
         text += outline(model, index, depth + 1);
     }
@@ -71,22 +68,28 @@ private:
 void TestTaxonomy::initTestCase()
 {
     const QString firmicutes = QStringLiteral("Bacteria; Firmicutes; Bacilli");
-    files.addGenome(genome(QStringLiteral("NC_000010"), 12, 2001, QStringLiteral("Testus linearis"), firmicutes, false));
-    files.addGenome(genome(QStringLiteral("NC_000011"), 30, 3001, QStringLiteral("Testus circularis"), firmicutes, true));
+    files.addGenome(
+        genome(QStringLiteral("NC_000010"), 12, 2001, QStringLiteral("Testus linearis"), firmicutes, false));
+    files.addGenome(
+        genome(QStringLiteral("NC_000011"), 30, 3001, QStringLiteral("Testus circularis"), firmicutes, true));
     // Two genomes of one organism name.
-    files.addGenome(genome(QStringLiteral("NC_000012"), 5, 4001, QStringLiteral("Testus duplex"), firmicutes, true));
-    files.addGenome(genome(QStringLiteral("NC_000013"), 5, 4101, QStringLiteral("Testus duplex"), firmicutes, true));
-    files.addGenome(genome(QStringLiteral("NC_000014"), 3, 5001, QStringLiteral("Candidatus Saccharimonas aalborgensis"),
-                           QStringLiteral("Bacteria; Candidatus Saccharibacteria; candidate division TM7"), true));
+    files.addGenome(
+        genome(QStringLiteral("NC_000012"), 5, 4001, QStringLiteral("Testus duplex"), firmicutes, true));
+    files.addGenome(
+        genome(QStringLiteral("NC_000013"), 5, 4101, QStringLiteral("Testus duplex"), firmicutes, true));
+    files.addGenome(
+        genome(QStringLiteral("NC_000014"), 3, 5001, QStringLiteral("Candidatus Saccharimonas aalborgensis"),
+               QStringLiteral("Bacteria; Candidatus Saccharibacteria; candidate division TM7"), true));
     files.addGenome(genome(QStringLiteral("NC_000015"), 3, 6001, QStringLiteral("Methanococcus maripaludis"),
                            QStringLiteral("Archaea; Euryarchaeota; Methanococci"), true));
-    files.addGenome(genome(QStringLiteral("NC_000016"), 3, 7001, QString(), QStringLiteral("Bacteria"), true));
+    files.addGenome(
+        genome(QStringLiteral("NC_000016"), 3, 7001, QString(), QStringLiteral("Bacteria"), true));
 }
 
 std::unique_ptr<Database> TestTaxonomy::load(const QStringList &identifiers)
 {
-    const QString list =
-        files.writeFile(QStringLiteral("lists/%1.txt").arg(++listCount), FixtureDatabase::lines(identifiers));
+    const QString list = files.writeFile(QStringLiteral("lists/%1.txt").arg(++listCount),
+                                         FixtureDatabase::lines(identifiers));
     auto database = std::make_unique<Database>(files.root(), 10, nullptr);
     if (!database->loadList(list))
         qWarning("%s", qPrintable(database->errorString()));
@@ -114,16 +117,17 @@ void TestTaxonomy::roles()
     TaxonomyModel model;
     model.build(database.get());
 
-    QCOMPARE(outline(model), QStringLiteral("Bacteria\n"
-                                            "  Saccharibacteria\n"
-                                            "    TM7\n"
-                                            "      Candidatus Saccharimonas aalborgensis\n"
-                                            "        [5002]\n"
-                                            "unknown\n"
-                                            "  unknown\n"
-                                            "    unknown\n"
-                                            "      unknown\n"
-                                            "        [99999]\n"));
+    QCOMPARE(outline(model),
+             QStringLiteral("Bacteria\n"
+                            "  Saccharibacteria\n"
+                            "    TM7\n"
+                            "      Candidatus Saccharimonas aalborgensis\n"
+                            "        [5002]\n"
+                            "unknown\n"
+                            "  unknown\n"
+                            "    unknown\n"
+                            "      unknown\n"
+                            "        [99999]\n"));
 
     const QModelIndex superkingdom = model.index(0, 0);
     const QModelIndex phylum = model.index(0, 0, superkingdom);
@@ -132,7 +136,8 @@ void TestTaxonomy::roles()
     const QModelIndex leaf = model.index(0, 0, organism);
     QCOMPARE(leaf.data(Qt::DisplayRole), QVariant(QString()));
     QCOMPARE(leaf.data(TaxonomyModel::NameRole), QVariant(QStringLiteral("5002")));
-    QCOMPARE(organism.data(TaxonomyModel::NameRole), QVariant(QStringLiteral("Candidatus Saccharimonas aalborgensis")));
+    QCOMPARE(organism.data(TaxonomyModel::NameRole),
+             QVariant(QStringLiteral("Candidatus Saccharimonas aalborgensis")));
 
     QVERIFY(superkingdom.data(Qt::FontRole).value<QFont>().bold());
     QVERIFY(phylum.data(Qt::FontRole).value<QFont>().bold());
@@ -176,11 +181,13 @@ void TestTaxonomy::candidateRule_data()
 {
     QTest::addColumn<QString>("taxon");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("Candidatus") << QStringLiteral("Candidatus Saccharibacteria") << QStringLiteral("Saccharibacteria");
-    QTest::newRow("candidate division") << QStringLiteral("candidate division WPS-1") << QStringLiteral("WPS-1");
+    QTest::newRow("Candidatus") << QStringLiteral("Candidatus Saccharibacteria")
+                                << QStringLiteral("Saccharibacteria");
+    QTest::newRow("candidate division")
+        << QStringLiteral("candidate division WPS-1") << QStringLiteral("WPS-1");
     QTest::newRow("Candidatus alone") << QStringLiteral("Candidatus") << QString();
-    QTest::newRow("lower-case candidatus") << QStringLiteral("candidatus Saccharibacteria")
-                                           << QStringLiteral("candidatus Saccharibacteria");
+    QTest::newRow("lower-case candidatus")
+        << QStringLiteral("candidatus Saccharibacteria") << QStringLiteral("candidatus Saccharibacteria");
     QTest::newRow("only the word after the prefix")
         << QStringLiteral("Candidatus Poribacteria bacterium") << QStringLiteral("Poribacteria");
     QTest::newRow("any other name") << QStringLiteral("Proteobacteria") << QStringLiteral("Proteobacteria");
@@ -200,26 +207,30 @@ void TestTaxonomy::leafRule_data()
 
     const QString linear = QStringLiteral("Bacteria\n  Firmicutes\n    Bacilli\n      Testus linearis\n");
     QTest::newRow("five genes apart: one leaf")
-        << QStringList{QStringLiteral("2001"), QStringLiteral("2006")} << linear + QStringLiteral("        [2001]\n");
+        << QStringList {QStringLiteral("2001"), QStringLiteral("2006")}
+        << linear + QStringLiteral("        [2001]\n");
     QTest::newRow("eleven genes apart in a linear genome: two leaves")
-        << QStringList{QStringLiteral("2001"), QStringLiteral("2012")}
+        << QStringList {QStringLiteral("2001"), QStringLiteral("2012")}
         << linear + QStringLiteral("        [2001]\n        [2012]\n");
     QTest::newRow("the first listed keeps the leaf")
-        << QStringList{QStringLiteral("2006"), QStringLiteral("2001")} << linear + QStringLiteral("        [2006]\n");
-    QTest::newRow("listed twice: one leaf")
-        << QStringList{QStringLiteral("2003"), QStringLiteral("2003")} << linear + QStringLiteral("        [2003]\n");
+        << QStringList {QStringLiteral("2006"), QStringLiteral("2001")}
+        << linear + QStringLiteral("        [2006]\n");
+    QTest::newRow("listed twice: one leaf") << QStringList {QStringLiteral("2003"), QStringLiteral("2003")}
+                                            << linear + QStringLiteral("        [2003]\n");
     QTest::newRow("a circular genome wraps round its ends")
-        << QStringList{QStringLiteral("3001"), QStringLiteral("3030")}
+        << QStringList {QStringLiteral("3001"), QStringLiteral("3030")}
         << QStringLiteral("Bacteria\n  Firmicutes\n    Bacilli\n      Testus circularis\n        [3001]\n");
     QTest::newRow("two genomes of one organism: a leaf each")
-        << QStringList{QStringLiteral("4003"), QStringLiteral("4103")}
-        << QStringLiteral("Bacteria\n  Firmicutes\n    Bacilli\n      Testus duplex\n        [4003]\n        [4103]\n");
+        << QStringList {QStringLiteral("4003"), QStringLiteral("4103")}
+        << QStringLiteral(
+               "Bacteria\n  Firmicutes\n    Bacilli\n      Testus duplex\n        [4003]\n        [4103]\n");
     QTest::newRow("keys not loaded: a leaf each under unknown")
-        << QStringList{QStringLiteral("99991"), QStringLiteral("2001"), QStringLiteral("99992")}
-        << QStringLiteral("unknown\n  unknown\n    unknown\n      unknown\n        [99991]\n        [99992]\n")
-               + QStringLiteral("Bacteria\n  Firmicutes\n    Bacilli\n      Testus linearis\n        [2001]\n");
+        << QStringList {QStringLiteral("99991"), QStringLiteral("2001"), QStringLiteral("99992")}
+        << QStringLiteral(
+               "unknown\n  unknown\n    unknown\n      unknown\n        [99991]\n        [99992]\n")
+            + QStringLiteral("Bacteria\n  Firmicutes\n    Bacilli\n      Testus linearis\n        [2001]\n");
     QTest::newRow("a lineage without phylum, class and organism")
-        << QStringList{QStringLiteral("7001")}
+        << QStringList {QStringLiteral("7001")}
         << QStringLiteral("Bacteria\n  unknown\n    unknown\n      unknown\n        [7001]\n");
 }
 

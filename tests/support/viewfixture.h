@@ -44,8 +44,9 @@ public:
         files.addGenome(reverse);
 
         // Circular, with S across the origin: S is read as X, S, T.
-        Genome origin = genome(QStringLiteral("NC_000003"), QStringLiteral("candidate division WPS-1 bacterium"),
-                               QStringLiteral("Bacteria; candidate division WPS-1; unclassified"), true);
+        Genome origin
+            = genome(QStringLiteral("NC_000003"), QStringLiteral("candidate division WPS-1 bacterium"),
+                     QStringLiteral("Bacteria; candidate division WPS-1; unclassified"), true);
         origin.genes = {gene(QStringLiteral("301"), QStringLiteral("101..700")),
                         gene(QStringLiteral("302"), QStringLiteral("4001..4900")),
                         gene(QStringLiteral("303"), QStringLiteral("4951..5000,1..60"))};
@@ -106,8 +107,8 @@ public:
     // A database of this fixture with the identifiers loaded (each one a line of the list).
     std::unique_ptr<Database> load(const QStringList &identifiers)
     {
-        const QString list =
-            files.writeFile(QStringLiteral("lists/list%1.txt").arg(++listCount), FixtureDatabase::lines(identifiers));
+        const QString list = files.writeFile(QStringLiteral("lists/list%1.txt").arg(++listCount),
+                                             FixtureDatabase::lines(identifiers));
         auto database = std::make_unique<Database>(files.root(), 10, nullptr);
         if (!database->loadList(list))
             qWarning("Could not load the fixture list: %s", qPrintable(database->errorString()));
@@ -138,21 +139,25 @@ public:
             .arg(end);
     }
 
-private:
-    static Genome genome(const QString &accession, const QString &organism, const QString &lineage, bool circular)
+    // A genome folder named after its accession; circular genomes are complete ones.
+    static Genome genome(const QString &accession, const QString &organism, const QString &lineage,
+                         bool circular)
     {
         Genome result;
         result.folder = accession;
         result.accession = accession;
         result.organism = organism;
         result.lineage = lineage;
-        result.definition = organism + (circular ? QStringLiteral(", complete genome") : QStringLiteral(" contig 1"));
+        result.definition
+            = organism + (circular ? QStringLiteral(", complete genome") : QStringLiteral(" contig 1"));
         return result;
     }
 
+private:
     static QStringList threeDomains(const QString &gi)
     {
-        return {hit(gi, QStringLiteral("PF00001"), 100, 10, 120), hit(gi, QStringLiteral("PF00002"), 100, 150, 300),
+        return {hit(gi, QStringLiteral("PF00001"), 100, 10, 120),
+                hit(gi, QStringLiteral("PF00002"), 100, 150, 300),
                 hit(gi, QStringLiteral("PF00003"), 100, 320, 390)};
     }
 

@@ -12,13 +12,25 @@ QPolygonF arrowOutline(int width, int unit, int direction)
     const double a = unit;
     if (direction > 0) {
         const double neck = w - a * 1.5;
-        return QPolygonF({{0, -a}, {neck, -a}, {neck, 0}, {w, 2.5 * -a}, {neck, -5.0 * a},
-                          {neck, -4.0 * a}, {0, -4.0 * a}, {0, -a}});
+        return QPolygonF({{0, -a},
+                          {neck, -a},
+                          {neck, 0},
+                          {w, 2.5 * -a},
+                          {neck, -5.0 * a},
+                          {neck, -4.0 * a},
+                          {0, -4.0 * a},
+                          {0, -a}});
     }
     if (direction < 0) {
         const double neck = 2.0 * a;
-        return QPolygonF({{neck, 0}, {neck, -a}, {w, -a}, {w, -4.0 * a}, {neck, -4.0 * a},
-                          {neck, -5.0 * a}, {0, 2.5 * -a}, {neck, 0}});
+        return QPolygonF({{neck, 0},
+                          {neck, -a},
+                          {w, -a},
+                          {w, -4.0 * a},
+                          {neck, -4.0 * a},
+                          {neck, -5.0 * a},
+                          {0, 2.5 * -a},
+                          {neck, 0}});
     }
     return QPolygonF({{0, -a}, {w, -a}, {w, -4.0 * a}, {0, -4.0 * a}, {0, -a}});
 }

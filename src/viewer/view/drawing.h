@@ -30,18 +30,18 @@ inline int arrowUnit(int rowHeight)
 // The item data slots (QGraphicsItem::setData). Two slots mean something else on a legend
 // arrow than on the items of a row; both names are given.
 enum DataKey {
-    GeneKey = 0,          // QString: the gene key of a gene, segment or (right-hand) intergene
-    LegendKey = 0,        // QString: accession or architecture of a legend arrow
-    HitIndex = 1,         // int: the index of a segment's hit in its gene's filtered hits
-    LegendColor = 1,      // QColor: the colour of a legend arrow
-    IsIntergene = 2,      // bool
-    IsWholeGene = 3,      // bool
-    IsSegment = 4,        // bool
-    Hatched = 5,          // bool
-    FillColor = 6,        // QColor
-    FirstNucleotide = 7,  // int: first nucleotide of an intergenic space
-    LastNucleotide = 8,   // int: last nucleotide of an intergenic space
-    RowY = 9,             // double: scene y of a segment's row; whole genes carry none
+    GeneKey = 0, // QString: the gene key of a gene, segment or (right-hand) intergene
+    LegendKey = 0, // QString: accession or architecture of a legend arrow
+    HitIndex = 1, // int: the index of a segment's hit in its gene's filtered hits
+    LegendColor = 1, // QColor: the colour of a legend arrow
+    IsIntergene = 2, // bool
+    IsWholeGene = 3, // bool
+    IsSegment = 4, // bool
+    Hatched = 5, // bool
+    FillColor = 6, // QColor
+    FirstNucleotide = 7, // int: first nucleotide of an intergenic space
+    LastNucleotide = 8, // int: last nucleotide of an intergenic space
+    RowY = 9, // double: scene y of a segment's row; whole genes carry none
 };
 
 // The closed outline of an arrow (direction > 0 right, < 0 left) or of a box (0), lying

@@ -103,7 +103,8 @@ void GraphicsScene::buildTree(QTreeView *tree)
     });
     const QMargins margins = tree->contentsMargins();
     contentBottom = extent.bottom;
-    fullHeight = extent.bottom + extent.tallRow + 3 * (extent.tallRow / 12) + margins.top() + margins.bottom();
+    fullHeight
+        = extent.bottom + extent.tallRow + 3 * (extent.tallRow / 12) + margins.top() + margins.bottom();
 }
 
 // One table row per listed identifier, found or not, between a spacer of a twelfth of a row
@@ -226,41 +227,45 @@ void GraphicsScene::showIntergenes(bool on, const int &radius)
         row->showIntergenes(on, radius);
 }
 
-void GraphicsScene::colorByDomainArchitectures(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
-                        const int &trustworthyBitScore, const int &radius, BottomWidget *legend)
+void GraphicsScene::colorByDomainArchitectures(const int &minimumBitScore, const int &minimumRelativeLength,
+                                               const int &maximumOverlapping, const int &trustworthyBitScore,
+                                               const int &radius, BottomWidget *legend)
 {
-    colorRows(&Neighborhood::colorByDomainArchitectures, minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore,
-              radius, legend);
+    colorRows(&Neighborhood::colorByDomainArchitectures, minimumBitScore, minimumRelativeLength,
+              maximumOverlapping, trustworthyBitScore, radius, legend);
 }
 
-void GraphicsScene::colorByCOGArchitectures(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
-                        const int &trustworthyBitScore, const int &radius, BottomWidget *legend)
+void GraphicsScene::colorByCOGArchitectures(const int &minimumBitScore, const int &minimumRelativeLength,
+                                            const int &maximumOverlapping, const int &trustworthyBitScore,
+                                            const int &radius, BottomWidget *legend)
 {
-    colorRows(&Neighborhood::colorByCOGArchitectures, minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore,
-              radius, legend);
+    colorRows(&Neighborhood::colorByCOGArchitectures, minimumBitScore, minimumRelativeLength,
+              maximumOverlapping, trustworthyBitScore, radius, legend);
 }
 
-void GraphicsScene::colorByDomains(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
-                        const int &trustworthyBitScore, const int &radius, BottomWidget *legend)
+void GraphicsScene::colorByDomains(const int &minimumBitScore, const int &minimumRelativeLength,
+                                   const int &maximumOverlapping, const int &trustworthyBitScore,
+                                   const int &radius, BottomWidget *legend)
 {
-    colorRows(&Neighborhood::colorByDomains, minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore,
-              radius, legend);
+    colorRows(&Neighborhood::colorByDomains, minimumBitScore, minimumRelativeLength, maximumOverlapping,
+              trustworthyBitScore, radius, legend);
 }
 
-void GraphicsScene::colorByCOGs(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
-                        const int &trustworthyBitScore, const int &radius, BottomWidget *legend)
+void GraphicsScene::colorByCOGs(const int &minimumBitScore, const int &minimumRelativeLength,
+                                const int &maximumOverlapping, const int &trustworthyBitScore,
+                                const int &radius, BottomWidget *legend)
 {
-    colorRows(&Neighborhood::colorByCOGs, minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore,
-              radius, legend);
+    colorRows(&Neighborhood::colorByCOGs, minimumBitScore, minimumRelativeLength, maximumOverlapping,
+              trustworthyBitScore, radius, legend);
 }
 
-void GraphicsScene::colorRows(RowColoring coloring, const int &minimumBitScore, const int &minimumRelativeLength,
-                              const int &maximumOverlapping, const int &trustworthyBitScore, const int &radius,
-                              BottomWidget *legend)
+void GraphicsScene::colorRows(RowColoring coloring, const int &minimumBitScore,
+                              const int &minimumRelativeLength, const int &maximumOverlapping,
+                              const int &trustworthyBitScore, const int &radius, BottomWidget *legend)
 {
     const Neighborhood::ColoringPass pass;
     for (Neighborhood *row : std::as_const(rows))
-        (row->*coloring)(minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore, radius,
-                         legend);
+        (row->*coloring)(minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore,
+                         radius, legend);
     update();
 }

@@ -32,14 +32,18 @@ public:
 
     void markMembraneProteins(bool on);
     void showIntergenes(bool on, const int &radius);
-    void colorByDomainArchitectures(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
-             const int &trustworthyBitScore, const int &radius, BottomWidget *legend);
-    void colorByCOGArchitectures(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
-             const int &trustworthyBitScore, const int &radius, BottomWidget *legend);
-    void colorByDomains(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
-             const int &trustworthyBitScore, const int &radius, BottomWidget *legend);
-    void colorByCOGs(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
-             const int &trustworthyBitScore, const int &radius, BottomWidget *legend);
+    void colorByDomainArchitectures(const int &minimumBitScore, const int &minimumRelativeLength,
+                                    const int &maximumOverlapping, const int &trustworthyBitScore,
+                                    const int &radius, BottomWidget *legend);
+    void colorByCOGArchitectures(const int &minimumBitScore, const int &minimumRelativeLength,
+                                 const int &maximumOverlapping, const int &trustworthyBitScore,
+                                 const int &radius, BottomWidget *legend);
+    void colorByDomains(const int &minimumBitScore, const int &minimumRelativeLength,
+                        const int &maximumOverlapping, const int &trustworthyBitScore, const int &radius,
+                        BottomWidget *legend);
+    void colorByCOGs(const int &minimumBitScore, const int &minimumRelativeLength,
+                     const int &maximumOverlapping, const int &trustworthyBitScore, const int &radius,
+                     BottomWidget *legend);
     void relayoutTree(const int &radius, QTreeView *tree);
     void relayoutTable(const int &radius, QTableView *table);
 
@@ -53,7 +57,7 @@ private:
     struct TreeExtent
     {
         int tallRow = 0; // the height of a superkingdom or leaf row
-        int bottom = 0;  // the baseline of the last row
+        int bottom = 0; // the baseline of the last row
     };
 
     TreeExtent walkTree(QTreeView *tree, const TreeVisitor &visit) const;
@@ -64,8 +68,8 @@ private:
     void addMissing(const QString &identifier, double textCentre);
     void addLabel(const QString &text, double x, double textCentre);
     void applyRadius(const int &radius);
-    using RowColoring = void (Neighborhood::*)(const int &, const int &, const int &, const int &, const int &,
-                                               BottomWidget *);
+    using RowColoring = void (Neighborhood::*)(const int &, const int &, const int &, const int &,
+                                               const int &, BottomWidget *);
     void colorRows(RowColoring coloring, const int &minimumBitScore, const int &minimumRelativeLength,
                    const int &maximumOverlapping, const int &trustworthyBitScore, const int &radius,
                    BottomWidget *legend);

@@ -9,8 +9,8 @@
 
 MainWidget::MainWidget(Database *db, Genorama *window)
     : QWidget(window), legend(new BottomWidget(this)), neighborhoodPane(new TopWidget(this)),
-      verticalSplitter(new QSplitter(Qt::Vertical, this)), horizontalSplitter(new QSplitter(Qt::Horizontal, this)),
-      database(db), mainWindow(window)
+      verticalSplitter(new QSplitter(Qt::Vertical, this)),
+      horizontalSplitter(new QSplitter(Qt::Horizontal, this)), database(db), mainWindow(window)
 {
     verticalSplitter->addWidget(neighborhoodPane);
     verticalSplitter->addWidget(legend);
@@ -89,8 +89,8 @@ void MainWidget::color(int mode, PaneColoring coloring)
 {
     currentColorMode = mode;
     legend->clear();
-    (neighborhoodPane->*coloring)(minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore,
-                                  radius, legend);
+    (neighborhoodPane->*coloring)(minimumBitScore, minimumRelativeLength, maximumOverlapping,
+                                  trustworthyBitScore, radius, legend);
     legend->buildLegend(database);
 }
 

@@ -85,7 +85,7 @@ Neighborhood::Step Neighborhood::forwardStep(const QString &key, int width, int 
 {
     const int start = database->start(key);
     const int end = database->end(key);
-    Step step{boundaryPixel(end), 0, previousNucleotide, start - 1, end + 1, database->strand(key)};
+    Step step {boundaryPixel(end), 0, previousNucleotide, start - 1, end + 1, database->strand(key)};
     if (previousBoundary == 0)
         return step;
     if (step.boundary > previousBoundary)
@@ -100,7 +100,7 @@ Neighborhood::Step Neighborhood::mirroredStep(const QString &key, int width, int
 {
     const int start = database->start(key);
     const int end = database->end(key);
-    Step step{boundaryPixel(start), 0, end + 1, previousNucleotide, start - 1, -sign(database->strand(key))};
+    Step step {boundaryPixel(start), 0, end + 1, previousNucleotide, start - 1, -sign(database->strand(key))};
     if (previousBoundary == 0)
         return step;
     if (step.boundary < previousBoundary)

@@ -49,12 +49,14 @@ public:
                                     const int &maximumOverlapping, const int &trustworthyBitScore,
                                     const int &radius, BottomWidget *legend);
     void colorByCOGArchitectures(const int &minimumBitScore, const int &minimumRelativeLength,
-                                 const int &maximumOverlapping, const int &trustworthyBitScore, const int &radius,
-                                 BottomWidget *legend);
-    void colorByDomains(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
-                        const int &trustworthyBitScore, const int &radius, BottomWidget *legend);
-    void colorByCOGs(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
-                     const int &trustworthyBitScore, const int &radius, BottomWidget *legend);
+                                 const int &maximumOverlapping, const int &trustworthyBitScore,
+                                 const int &radius, BottomWidget *legend);
+    void colorByDomains(const int &minimumBitScore, const int &minimumRelativeLength,
+                        const int &maximumOverlapping, const int &trustworthyBitScore, const int &radius,
+                        BottomWidget *legend);
+    void colorByCOGs(const int &minimumBitScore, const int &minimumRelativeLength,
+                     const int &maximumOverlapping, const int &trustworthyBitScore, const int &radius,
+                     BottomWidget *legend);
 
     // The part of the protein, in amino acids, that the segment of hit index covers: its
     // boundaries lie halfway across the gap, or the overlap, to the neighbouring hits.
@@ -98,23 +100,26 @@ private:
     };
 
     void colorBy(int mode, const Thresholds &thresholds, const int &radius, BottomWidget *legend);
-    QColor colorOfGene(int mode, const QString &key, const QString &architecture, const Thresholds &thresholds,
-                       bool shown, QGraphicsItem *gene, BottomWidget *legend);
+    QString architectureOf(int mode, const QString &key, const Thresholds &thresholds) const;
+    QList<DomainHit> hitsOf(int mode, const QString &key, const Thresholds &thresholds) const;
+    QColor colorOfGene(int mode, const QString &key, const QString &architecture,
+                       const Thresholds &thresholds, bool shown, QGraphicsItem *gene, BottomWidget *legend);
     void addSegments(const QList<DomainHit> &hits, QGraphicsItem *gene, BottomWidget *legend);
     static QColor segmentColor(const int &index, const QList<DomainHit> &hits, const int &width,
                                BottomWidget *legend);
     static QColor colorOf(const QString &key);
     int directionInRow(const QString &key) const;
 
-    // One gene seen from the walk that lays the row out, left to right on the screen.
+    // One gene seen from the walk that lays the row out, left to right on the screen. The
+    // intergenic space before it runs from firstFree to lastFree in rising genome coordinates.
     struct Step
     {
-        int boundary;       // the gene's pixel boundary that the next gap is measured from
-        int gap;            // pixels between the previous gene and this one; negative: overlap
-        int firstFree;      // the intergenic space before the gene, in rising genome
-        int lastFree;       //   coordinates
+        int boundary; // the gene's pixel boundary that the next gap is measured from
+        int gap; // pixels between the previous gene and this one; negative: they overlap
+        int firstFree;
+        int lastFree;
         int nextNucleotide; // where the space after the gene begins (forward) or ends (mirrored)
-        int direction;      // of the arrow on the screen
+        int direction; // of the arrow on the screen
     };
 
     void layOut();

@@ -24,7 +24,8 @@ void Neighborhood::colorByDomainArchitectures(const int &minimumBitScore, const 
                                               const int &radius, BottomWidget *legend)
 {
     colorBy(ColorMode::DomainArchitectures,
-            {minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore}, radius, legend);
+            {minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore}, radius,
+            legend);
 }
 
 void Neighborhood::colorByCOGArchitectures(const int &minimumBitScore, const int &minimumRelativeLength,
@@ -32,23 +33,26 @@ void Neighborhood::colorByCOGArchitectures(const int &minimumBitScore, const int
                                            const int &radius, BottomWidget *legend)
 {
     colorBy(ColorMode::CogArchitectures,
-            {minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore}, radius, legend);
+            {minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore}, radius,
+            legend);
 }
 
 void Neighborhood::colorByDomains(const int &minimumBitScore, const int &minimumRelativeLength,
-                                  const int &maximumOverlapping, const int &trustworthyBitScore, const int &radius,
-                                  BottomWidget *legend)
+                                  const int &maximumOverlapping, const int &trustworthyBitScore,
+                                  const int &radius, BottomWidget *legend)
 {
-    colorBy(ColorMode::Domains, {minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore},
-            radius, legend);
+    colorBy(ColorMode::Domains,
+            {minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore}, radius,
+            legend);
 }
 
 void Neighborhood::colorByCOGs(const int &minimumBitScore, const int &minimumRelativeLength,
-                               const int &maximumOverlapping, const int &trustworthyBitScore, const int &radius,
-                               BottomWidget *legend)
+                               const int &maximumOverlapping, const int &trustworthyBitScore,
+                               const int &radius, BottomWidget *legend)
 {
-    colorBy(ColorMode::Cogs, {minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore},
-            radius, legend);
+    colorBy(ColorMode::Cogs,
+            {minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore}, radius,
+            legend);
 }
 
 // Every whole gene of the row is repainted, also outside the radius: its colour flag follows
@@ -61,22 +65,18 @@ void Neighborhood::colorBy(int mode, const Thresholds &thresholds, const int &ra
     const QVector<QString> shown = database->neighborhood(centreKey, radius);
     const QList<QString> toColor = database->architecturesToColor();
     const QString decolored = database->decoloredArchitecture();
-    const bool byCogs = ColorMode::annotationType(mode) == 2;
     const QList<QGraphicsItem *> children = childItems();
     for (QGraphicsItem *item : children) {
         // Intergenic spaces keep their look; of the genes, the segments go.
-        if (item->type() != Gene::Type)
+        Gene *gene = qgraphicsitem_cast<Gene *>(item);
+        if (!gene)
             continue;
-        if (item->data(Drawing::IsSegment).toBool()) {
-            delete item;
+        if (gene->data(Drawing::IsSegment).toBool()) {
+            delete gene;
             continue;
         }
-        const QString key = item->data(Drawing::GeneKey).toString();
-        const QString architecture =
-            byCogs ? database->cogArchitecture(key, thresholds.minimumBitScore, thresholds.minimumRelativeLength,
-                                               thresholds.maximumOverlapping, thresholds.trustworthyBitScore)
-                   : database->domainArchitecture(key, thresholds.minimumBitScore, thresholds.minimumRelativeLength,
-                                                  thresholds.maximumOverlapping, thresholds.trustworthyBitScore);
+        const QString key = gene->data(Drawing::GeneKey).toString();
+        const QString architecture = architectureOf(mode, key, thresholds);
         if (!architecture.isEmpty() && architecture == decolored)
             database->setColored(key, false);
         if (toColor.contains(architecture))
@@ -85,30 +85,44 @@ void Neighborhood::colorBy(int mode, const Thresholds &thresholds, const int &ra
         const bool isShown = shown.contains(key);
         QColor colour = grey;
         if (database->isColored(key) && !architecture.isEmpty())
-            colour = colorOfGene(mode, key, architecture, thresholds, isShown, item, legend);
-        item->setData(Drawing::FillColor, colour);
+            colour = colorOfGene(mode, key, architecture, thresholds, isShown, gene, legend);
+        gene->setData(Drawing::FillColor, colour);
         if (colour != grey && isShown) {
-            legend->setEntryWidth(architecture, Drawing::pixels(database->geneLength(key)));
+            legend->setEntryWidth(architecture, gene->pixelWidth());
             legend->setEntryColor(architecture, colour);
             legend->countEntry(architecture);
         }
     }
 }
 
+QString Neighborhood::architectureOf(int mode, const QString &key, const Thresholds &thresholds) const
+{
+    if (ColorMode::annotationType(mode) == 2)
+        return database->cogArchitecture(key, thresholds.minimumBitScore, thresholds.minimumRelativeLength,
+                                         thresholds.maximumOverlapping, thresholds.trustworthyBitScore);
+    return database->domainArchitecture(key, thresholds.minimumBitScore, thresholds.minimumRelativeLength,
+                                        thresholds.maximumOverlapping, thresholds.trustworthyBitScore);
+}
+
+QList<DomainHit> Neighborhood::hitsOf(int mode, const QString &key, const Thresholds &thresholds) const
+{
+    if (ColorMode::annotationType(mode) == 2)
+        return database->cogs(key, thresholds.minimumBitScore, thresholds.minimumRelativeLength,
+                              thresholds.maximumOverlapping, thresholds.trustworthyBitScore);
+    return database->domains(key, thresholds.minimumBitScore, thresholds.minimumRelativeLength,
+                             thresholds.maximumOverlapping, thresholds.trustworthyBitScore);
+}
+
 // By single domains or COGs, a gene of several hits is light grey under segments of its
 // hits' colours; any other coloured gene takes its architecture's colour (for one hit, that
 // accession's).
 QColor Neighborhood::colorOfGene(int mode, const QString &key, const QString &architecture,
-                                 const Thresholds &thresholds, bool shown, QGraphicsItem *gene, BottomWidget *legend)
+                                 const Thresholds &thresholds, bool shown, QGraphicsItem *gene,
+                                 BottomWidget *legend)
 {
     if (!ColorMode::bySingleHits(mode))
         return colorOf(architecture);
-    const QList<DomainHit> hits =
-        mode == ColorMode::Cogs
-            ? database->cogs(key, thresholds.minimumBitScore, thresholds.minimumRelativeLength,
-                             thresholds.maximumOverlapping, thresholds.trustworthyBitScore)
-            : database->domains(key, thresholds.minimumBitScore, thresholds.minimumRelativeLength,
-                                thresholds.maximumOverlapping, thresholds.trustworthyBitScore);
+    const QList<DomainHit> hits = hitsOf(mode, key, thresholds);
     if (hits.size() < 2)
         return colorOf(architecture);
     if (shown)

@@ -50,7 +50,8 @@ void TaxonomyModel::build(Database *database)
     for (const QString &key : keys) {
         TaxonomyItem *node = descend(root, TaxonomyItem::Superkingdom, named(database->lineageDomain(key)));
         node = descend(node, TaxonomyItem::Phylum, named(withoutCandidatePrefix(database->phylum(key))));
-        node = descend(node, TaxonomyItem::Class, named(withoutCandidatePrefix(database->taxonomicClass(key))));
+        node = descend(node, TaxonomyItem::Class,
+                       named(withoutCandidatePrefix(database->taxonomicClass(key))));
         node = descend(node, TaxonomyItem::Organism, named(database->organism(key)));
         addLeaf(node, key, database);
     }

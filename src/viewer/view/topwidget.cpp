@@ -187,36 +187,40 @@ void TopWidget::showIntergenes(bool on, const int &radius)
         graphicsScene->showIntergenes(on, radius);
 }
 
-void TopWidget::colorByDomainArchitectures(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
-                    const int &trustworthyBitScore, const int &radius, BottomWidget *legend)
+void TopWidget::colorByDomainArchitectures(const int &minimumBitScore, const int &minimumRelativeLength,
+                                           const int &maximumOverlapping, const int &trustworthyBitScore,
+                                           const int &radius, BottomWidget *legend)
 {
     if (graphicsScene)
-        graphicsScene->colorByDomainArchitectures(minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore, radius,
-                           legend);
+        graphicsScene->colorByDomainArchitectures(minimumBitScore, minimumRelativeLength, maximumOverlapping,
+                                                  trustworthyBitScore, radius, legend);
 }
 
-void TopWidget::colorByCOGArchitectures(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
-                    const int &trustworthyBitScore, const int &radius, BottomWidget *legend)
+void TopWidget::colorByCOGArchitectures(const int &minimumBitScore, const int &minimumRelativeLength,
+                                        const int &maximumOverlapping, const int &trustworthyBitScore,
+                                        const int &radius, BottomWidget *legend)
 {
     if (graphicsScene)
-        graphicsScene->colorByCOGArchitectures(minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore, radius,
-                           legend);
+        graphicsScene->colorByCOGArchitectures(minimumBitScore, minimumRelativeLength, maximumOverlapping,
+                                               trustworthyBitScore, radius, legend);
 }
 
-void TopWidget::colorByDomains(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
-                    const int &trustworthyBitScore, const int &radius, BottomWidget *legend)
+void TopWidget::colorByDomains(const int &minimumBitScore, const int &minimumRelativeLength,
+                               const int &maximumOverlapping, const int &trustworthyBitScore,
+                               const int &radius, BottomWidget *legend)
 {
     if (graphicsScene)
-        graphicsScene->colorByDomains(minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore, radius,
-                           legend);
+        graphicsScene->colorByDomains(minimumBitScore, minimumRelativeLength, maximumOverlapping,
+                                      trustworthyBitScore, radius, legend);
 }
 
-void TopWidget::colorByCOGs(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
-                    const int &trustworthyBitScore, const int &radius, BottomWidget *legend)
+void TopWidget::colorByCOGs(const int &minimumBitScore, const int &minimumRelativeLength,
+                            const int &maximumOverlapping, const int &trustworthyBitScore, const int &radius,
+                            BottomWidget *legend)
 {
     if (graphicsScene)
-        graphicsScene->colorByCOGs(minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore, radius,
-                           legend);
+        graphicsScene->colorByCOGs(minimumBitScore, minimumRelativeLength, maximumOverlapping,
+                                   trustworthyBitScore, radius, legend);
 }
 
 void TopWidget::relayout(const int &radius)

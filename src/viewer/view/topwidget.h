@@ -32,14 +32,18 @@ public:
 
     void markMembraneProteins(bool on);
     void showIntergenes(bool on, const int &radius);
-    void colorByDomainArchitectures(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
-             const int &trustworthyBitScore, const int &radius, BottomWidget *legend);
-    void colorByCOGArchitectures(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
-             const int &trustworthyBitScore, const int &radius, BottomWidget *legend);
-    void colorByDomains(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
-             const int &trustworthyBitScore, const int &radius, BottomWidget *legend);
-    void colorByCOGs(const int &minimumBitScore, const int &minimumRelativeLength, const int &maximumOverlapping,
-             const int &trustworthyBitScore, const int &radius, BottomWidget *legend);
+    void colorByDomainArchitectures(const int &minimumBitScore, const int &minimumRelativeLength,
+                                    const int &maximumOverlapping, const int &trustworthyBitScore,
+                                    const int &radius, BottomWidget *legend);
+    void colorByCOGArchitectures(const int &minimumBitScore, const int &minimumRelativeLength,
+                                 const int &maximumOverlapping, const int &trustworthyBitScore,
+                                 const int &radius, BottomWidget *legend);
+    void colorByDomains(const int &minimumBitScore, const int &minimumRelativeLength,
+                        const int &maximumOverlapping, const int &trustworthyBitScore, const int &radius,
+                        BottomWidget *legend);
+    void colorByCOGs(const int &minimumBitScore, const int &minimumRelativeLength,
+                     const int &maximumOverlapping, const int &trustworthyBitScore, const int &radius,
+                     BottomWidget *legend);
     void relayout(const int &radius);
 
 private:

@@ -8,6 +8,8 @@
 #include "topwidget.h"
 #include "viewfixture.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QHeaderView>
@@ -326,6 +328,18 @@ void TestPane::legendDescriptions()
              QStringList({QStringLiteral("  #1"), QStringLiteral("First family  "), QStringLiteral("  #1"),
                           QStringLiteral("(no description)"), QStringLiteral("  #1"),
                           QStringLiteral("Third family  ")}));
+
+    // The descriptions start past the widest arrow (the 27 pixels of PF00002's segment).
+    const double keyWidth
+        = QFontMetricsF(QApplication::font()).boundingRect(QStringLiteral("PF00001")).width();
+    QList<double> descriptionX;
+    const QList<QGraphicsItem *> items = legend->legendScene()->items();
+    for (QGraphicsItem *item : items) {
+        auto *text = qgraphicsitem_cast<QGraphicsSimpleTextItem *>(item);
+        if (text && text->text() == QStringLiteral("First family  "))
+            descriptionX.append(text->x());
+    }
+    QCOMPARE(descriptionX, QList<double> {double(int(keyWidth + 27 + 50))});
 
     // By architectures there is no description column.
     widget.colorByDomainArchitectures();

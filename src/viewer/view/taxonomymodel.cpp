@@ -86,8 +86,6 @@ TaxonomyItem *TaxonomyModel::itemOf(const QModelIndex &index) const
 
 QModelIndex TaxonomyModel::index(int row, int column, const QModelIndex &parent) const
 {
-    if (!hasIndex(row, column, parent))
-        return QModelIndex();
     TaxonomyItem *child = itemOf(parent)->child(row);
     return child ? createIndex(row, column, child) : QModelIndex();
 }
@@ -104,8 +102,6 @@ QModelIndex TaxonomyModel::parent(const QModelIndex &index) const
 
 int TaxonomyModel::rowCount(const QModelIndex &parent) const
 {
-    if (parent.column() > 0)
-        return 0;
     return itemOf(parent)->childCount();
 }
 

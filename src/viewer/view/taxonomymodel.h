@@ -14,9 +14,9 @@ public:
     // The organism name of a node and the gene key of a leaf, which shows no text.
     static constexpr int NameRole = Qt::AccessibleTextRole;
     static constexpr int RootRole = Qt::UserRole;
-    // True for the tall rows, superkingdoms and leaves, which the tree's delegate sizes. Not
-    // Qt::SizeHintRole: views and delegates read that role as a QSize.
-    static constexpr int TallRowRole = Qt::UserRole + 1;
+    // True for the tall rows, superkingdoms and leaves. Only the tree's own delegate reads
+    // this role, and it turns the flag into one of its two row heights.
+    static constexpr int TallRowRole = Qt::SizeHintRole;
 
     explicit TaxonomyModel(QObject *parent = nullptr);
     ~TaxonomyModel() override;

@@ -21,6 +21,16 @@ QByteArrayView withoutCarriageReturn(QByteArrayView line)
 LineReader::LineReader(QIODevice &device) : device(device)
 {
     buffer.resize(initialSize);
+    remaining = sizeLeft();
+}
+
+// What a file holds from here on, so that reading stops at its end without asking the
+// device once more; -1 where the device cannot say (a pipe, or a file of the system that
+// gives its size as 0).
+qint64 LineReader::sizeLeft() const
+{
+    const qint64 size = device.isSequential() ? 0 : device.size();
+    return size > 0 ? qMax<qint64>(0, size - device.pos()) : -1;
 }
 
 QByteArrayView LineReader::unread() const
@@ -46,13 +56,18 @@ bool LineReader::fill()
         if (buffer.size() - filled < minimumRead)
             buffer.resize(buffer.size() * 2);
     }
-    const qint64 count = device.read(buffer.data() + filled, buffer.size() - filled);
+    qint64 wanted = buffer.size() - filled;
+    if (remaining >= 0)
+        wanted = qMin(wanted, remaining);
+    const qint64 count = wanted > 0 ? device.read(buffer.data() + filled, wanted) : 0;
     if (count <= 0) {
         atEnd = true;
         failed = count < 0;
         return false;
     }
     filled += count;
+    if (remaining >= 0)
+        remaining -= count;
     if (!started) {
         started = true;
         if (unread().startsWith("\xEF\xBB\xBF"))
@@ -87,6 +102,7 @@ bool LineReader::rewind()
     }
     if (!device.seek(0))
         return false;
+    remaining = sizeLeft();
     position = filled = firstLine = 0;
     atEnd = failed = started = false;
     wholeInput = true;

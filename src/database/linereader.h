@@ -36,6 +36,7 @@ private:
     bool fill();
     QByteArrayView cutLongLine();
     QByteArrayView unread() const;
+    qint64 sizeLeft() const;
 
     QIODevice &device;
     QByteArray buffer;
@@ -47,4 +48,5 @@ private:
     bool started = false;
     bool wholeInput = true;
     qsizetype firstLine = 0;
+    qint64 remaining = -1;
 };

@@ -7,11 +7,11 @@ namespace {
 
 // "ACCESSION start end score" or "ACCESSION start end score profileLength"; without a
 // profile length the hit covers its whole profile.
-QVector<DomainHit> hitsOf(const QStringList &specs)
+QVector<DomainHit> hitsOf(const QStringList &descriptions)
 {
     QVector<DomainHit> hits;
-    for (const QString &spec : specs) {
-        const QStringList parts = spec.split(QLatin1Char(' '));
+    for (const QString &description : descriptions) {
+        const QStringList parts = description.split(QLatin1Char(' '));
         const int length = parts.value(2).toInt() - parts.value(1).toInt() + 1;
         const QString profile = parts.size() > 4 ? parts.at(4) : QString::number(qMax(length, 1));
         hits.append(DomainHit(QStringLiteral("7\t%1\t1e-5\t%2\t%3\t%4\t%5")

@@ -1,4 +1,5 @@
 #include "linereader.h"
+#include "trickledevice.h"
 
 #include <QBuffer>
 #include <QtTest>
@@ -18,17 +19,22 @@ private slots:
 
 namespace {
 
-QList<QByteArray> readAll(const QByteArray &content)
+QList<QByteArray> readAll(QIODevice &device)
 {
-    QBuffer device;
-    device.setData(content);
-    device.open(QIODevice::ReadOnly);
     LineReader reader(device);
     QList<QByteArray> lines;
     QByteArrayView line;
     while (reader.readLine(line))
         lines.append(line.toByteArray());
     return lines;
+}
+
+QList<QByteArray> readAll(const QByteArray &content)
+{
+    QBuffer device;
+    device.setData(content);
+    device.open(QIODevice::ReadOnly);
+    return readAll(device);
 }
 
 } // namespace
@@ -45,6 +51,9 @@ void TestLineReader::lines_data()
     QTest::newRow("empty lines count") << QByteArray("\n\na\n") << QList<QByteArray>{"", "", "a"};
     QTest::newRow("lone CR stays") << QByteArray("a\rb\n") << QList<QByteArray>{"a\rb"};
     QTest::newRow("byte order mark skipped") << QByteArray("\xEF\xBB\xBFx\n") << QList<QByteArray>{"x"};
+    QTest::newRow("part of a mark is text") << QByteArray("\xEF\xBB") << QList<QByteArray>{"\xEF\xBB"};
+    QTest::newRow("mark after the first line is text")
+        << QByteArray("a\n\xEF\xBB\xBF") << QList<QByteArray>{"a", "\xEF\xBB\xBF"};
     QTest::newRow("binary") << QByteArray("\0\xff\n\x01", 4) << QList<QByteArray>{QByteArray("\0\xff", 2), "\x01"};
 
     // Lines across the boundaries of the reads, a CRLF split between two of them.
@@ -60,10 +69,16 @@ void TestLineReader::lines_data()
                                               << QList<QByteArray>{"a", wide, "b"};
 }
 
+// Every row also read from a device that hands out one or two bytes at a time: a byte
+// order mark split over the first reads was once taken for text.
 void TestLineReader::lines()
 {
     QFETCH(QByteArray, content);
     QTEST(readAll(content), "lines");
+    for (const qint64 step : {1, 2}) {
+        TrickleDevice device(content, step);
+        QTEST(readAll(device), "lines");
+    }
 }
 
 void TestLineReader::longLineIsCut()
@@ -101,13 +116,15 @@ void TestLineReader::blocksHoldWholeLines()
 void TestLineReader::rewind_data()
 {
     QTest::addColumn<int>("lineCount");
-    QTest::newRow("small file, from the buffer") << 100;
-    QTest::newRow("large file, read again") << 200000;
+    QTest::addColumn<bool>("fromBuffer");
+    QTest::newRow("small file, from the buffer") << 100 << true;
+    QTest::newRow("large file, read again") << 200000 << false;
 }
 
 void TestLineReader::rewind()
 {
     QFETCH(int, lineCount);
+    QFETCH(bool, fromBuffer);
     QByteArray content = "\xEF\xBB\xBF";
     for (int i = 0; i < lineCount; ++i)
         content += QByteArray::number(i) + "\tPF00001\r\n";
@@ -124,6 +141,9 @@ void TestLineReader::rewind()
         }
         QCOMPARE(count, lineCount);
         QVERIFY(reader.rewind());
+        // A second pass over a file held whole needs the device no more.
+        if (fromBuffer)
+            device.close();
     }
 }
 

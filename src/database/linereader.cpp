@@ -18,10 +18,17 @@ QByteArrayView withoutCarriageReturn(QByteArrayView line)
 
 } // namespace
 
+// A file gets a buffer of its size and the room of one more read, up to the full size: the
+// readers open many files of a few kilobytes, and a full buffer for each of them is memory
+// taken and given back for nothing. An empty file, or one of the system that gives its size
+// as 0, starts as small; the buffer grows when a file holds more.
 LineReader::LineReader(QIODevice &device) : device(device)
 {
-    buffer.resize(initialSize);
     remaining = sizeLeft();
+    const qint64 wanted = device.isSequential() ? initialSize : qMax<qint64>(0, remaining) + minimumRead;
+    // Reserved first, so that the buffer has exactly this size: fill() grows it itself.
+    buffer.reserve(qsizetype(qMin<qint64>(wanted, initialSize)));
+    buffer.resize(buffer.capacity());
 }
 
 // What a file holds from here on, so that reading stops at its end without asking the
@@ -56,6 +63,17 @@ bool LineReader::fill()
         if (buffer.size() - filled < minimumRead)
             buffer.resize(buffer.size() * 2);
     }
+    if (!readMore())
+        return false;
+    if (!started)
+        skipByteOrderMark();
+    return true;
+}
+
+// One read of the device into the free end of the buffer, no further than the file's known
+// end; false at the end or on an error.
+bool LineReader::readMore()
+{
     qint64 wanted = buffer.size() - filled;
     if (remaining >= 0)
         wanted = qMin(wanted, remaining);
@@ -68,12 +86,18 @@ bool LineReader::fill()
     filled += count;
     if (remaining >= 0)
         remaining -= count;
-    if (!started) {
-        started = true;
-        if (unread().startsWith("\xEF\xBB\xBF"))
-            position = firstLine = 3;
-    }
     return true;
+}
+
+// A device may hand out fewer bytes than asked for (a pipe, a network file system), so the
+// first three bytes are read whole before the mark is looked for and any line is taken.
+void LineReader::skipByteOrderMark()
+{
+    started = true;
+    while (filled < 3 && readMore()) {
+    }
+    if (unread().startsWith("\xEF\xBB\xBF"))
+        position = firstLine = 3;
 }
 
 // Keeps the head of a line too long to hold and skips the rest of it.

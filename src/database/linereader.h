@@ -34,6 +34,8 @@ public:
 
 private:
     bool fill();
+    bool readMore();
+    void skipByteOrderMark();
     QByteArrayView cutLongLine();
     QByteArrayView unread() const;
     qint64 sizeLeft() const;

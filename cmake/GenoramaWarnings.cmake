@@ -1,5 +1,5 @@
 # Every target of the project links genorama_warnings: the warning flags, Qt's
-# strictness defines and, when asked for, the sanitizers.
+# strictness defines and, when asked for, the sanitizers or the fuzzing instrumentation.
 add_library(genorama_warnings INTERFACE)
 
 target_compile_options(genorama_warnings INTERFACE -Wall -Wextra -Wpedantic)
@@ -17,4 +17,12 @@ if(GENORAMA_SANITIZE)
   set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_compile_options(genorama_warnings INTERFACE ${sanitizers})
   target_link_options(genorama_warnings INTERFACE ${sanitizers})
+endif()
+
+# The fuzz build instruments all of the project's code for libFuzzer's coverage and the two
+# sanitizers; only the fuzz targets link libFuzzer itself (fuzz/CMakeLists.txt).
+if(GENORAMA_FUZZ)
+  target_compile_options(genorama_warnings INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(genorama_warnings INTERFACE -fsanitize=address,undefined)
 endif()

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   build-essential
   cmake
+  clang
+  libclang-rt-14-dev
   qt6-base-dev
   fonts-dejavu-core
   xvfb

@@ -3,6 +3,10 @@
 add_library(genorama_warnings INTERFACE)
 
 target_compile_options(genorama_warnings INTERFACE -Wall -Wextra -Wpedantic)
+# Qt's test macros pass no argument to a variadic macro, which clang's -Wpedantic reports.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  target_compile_options(genorama_warnings INTERFACE -Wno-gnu-zero-variadic-macro-arguments)
+endif()
 
 target_compile_definitions(genorama_warnings INTERFACE
   QT_NO_CAST_TO_ASCII

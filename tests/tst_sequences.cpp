@@ -60,7 +60,8 @@ void TestSequences::initTestCase()
         {"1", "100..200"}, {"1", "<1..>50"},      {"1", "7"},           {"-1", "10..20,30..40"},
         {"0", "10..20"},   {"x", "10..20"},        {"1", "290..300,1..10"}, {"1", "200..100"},
         {"1", "290..400"}, {"1", "400..500"},      {"-1", "1..12"},       {"1", ""},
-        {"1", "2147483647..2147483647"}, {"1", "0..5"}, {"1", "complement(3..9)"}};
+        {"1", "2147483647..2147483647"}, {"1", "0..5"}, {"1", "complement(3..9)"},
+        {"1", "1..100,100..150"}, {"-1", "1..200,101..300"}};
     for (int i = 0; i < locations.size(); ++i) {
         FixtureDatabase::Gene gene;
         gene.gi = QString::number(i + 1);
@@ -100,6 +101,8 @@ void TestSequences::geneSequence_data()
     QTest::newRow("huge coordinate") << "13" << "";
     QTest::newRow("coordinate 0 starts at base 1") << "14" << basesOf(1, 5);
     QTest::newRow("text around a coordinate") << "15" << "";
+    QTest::newRow("overlapping segments") << "16" << basesOf(1, 100) + basesOf(100, 150);
+    QTest::newRow("segments covering more than the genome") << "17" << "";
     QTest::newRow("key not loaded") << "404" << "";
 }
 

@@ -4,6 +4,41 @@
 #include "genomesequence.h"
 
 #include <QStringList>
+#include <QVector>
+
+namespace {
+
+struct Segment
+{
+    qint64 first = 0;
+    qint64 last = 0;
+};
+
+// The segments of a location: "a..b", or "a" for the single base a.
+QVector<Segment> segmentsOf(const QString &location)
+{
+    QVector<Segment> segments;
+    for (const QString &text : location.split(QLatin1Char(','))) {
+        Segment segment;
+        segment.first = Database::parseCoordinate(text.section(QLatin1String(".."), 0, 0));
+        segment.last = Database::parseCoordinate(text.section(QLatin1String(".."), 1, 1));
+        if (segment.last == 0)
+            segment.last = segment.first;
+        segments.append(segment);
+    }
+    return segments;
+}
+
+// How many of a genome's bases the segments cover, counted once per segment.
+qint64 coveredBases(const QVector<Segment> &segments, qint64 genomeLength)
+{
+    qint64 total = 0;
+    for (const Segment &segment : segments)
+        total += qMax<qint64>(0, qMin(segment.last, genomeLength) - qMax<qint64>(segment.first, 1) + 1);
+    return total;
+}
+
+} // namespace
 
 int Database::parseCoordinate(const QString &text)
 {
@@ -65,12 +100,16 @@ QString Database::geneSequence(const QString &key) const
     if (!genome.isOpen())
         return QString();
 
+    const QVector<Segment> segments = segmentsOf(record->location());
+    // A gene covers its genome at most once. Segments that together cover more, as a broken
+    // protein file may give (the whole genome over and over), would make a sequence many
+    // times the genome's size, enough to exhaust the memory: such a location gives none.
+    if (coveredBases(segments, genome.length()) > genome.length())
+        return QString();
+
     QString sequence;
-    const QStringList segments = record->location().split(QLatin1Char(','));
-    for (const QString &segment : segments) {
-        const qint64 first = parseCoordinate(segment.section(QLatin1String(".."), 0, 0));
-        const qint64 last = parseCoordinate(segment.section(QLatin1String(".."), 1, 1));
-        const QString piece = genome.bases(first, last == 0 ? first : last);
+    for (const Segment &segment : segments) {
+        const QString piece = genome.bases(segment.first, segment.last);
         // On the reverse strand the segments run backwards, each one complemented.
         if (strand > 0)
             sequence.append(piece);

@@ -13,8 +13,7 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(domainhit proteinrecord genomerecord idlist genomefolder)
 
 bash "$root/scripts/install-dependencies.sh"
-cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DGENORAMA_FUZZ=ON -DGENORAMA_BUILD_TESTS=OFF -DGENORAMA_BUILD_BENCHMARKS=OFF
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGENORAMA_FUZZ=ON
 cmake --build "$build" --parallel "$(nproc)"
 
 config=$(mktemp -d "${TMPDIR:-/tmp}/genorama-fuzz.XXXXXX")

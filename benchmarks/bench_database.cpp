@@ -133,20 +133,27 @@ void benchmarkAnnotation(const QString &root, const SyntheticDatabase &synthetic
     report("loadAnnotation(1)", read, "cat d_X.txt (loaded)", cat);
 }
 
+// A common accession, in every genome, makes every hit file read twice and its candidates
+// filtered; one that no file holds makes each read once.
 void benchmarkSearch(const QString &root, const SyntheticDatabase &synthetic, const QString &folder)
 {
     Database database(root, 10, nullptr);
     const QString result = QDir(folder).filePath(QStringLiteral("result.txt"));
-    const QString accession = SyntheticDatabase::commonPfam();
     const QStringList files = synthetic.files("d_%1.txt");
-    const double peak = peakRiseMegabytes([&] { database.searchAccession(accession, 33, 33, 50, 250, result); });
-    const QStringList grepArguments = QStringList{QStringLiteral("-F"), QStringLiteral("-c"), accession} + files;
-    runTool(QStringLiteral("grep"), grepArguments);
-    const double grep = medianMilliseconds([&] { runTool(QStringLiteral("grep"), grepArguments); });
-    const double search = medianMilliseconds([&] { database.searchAccession(accession, 33, 33, 50, 250, result); });
-    report("searchAccession", search, "grep -F -c over d_X.txt", grep);
-    std::printf("  %lld bytes of keys found; peak memory rise during the first search: %.1f MB\n",
-                QFileInfo(result).size(), peak);
+    const QString common = SyntheticDatabase::commonPfam();
+    const double peak = peakRiseMegabytes([&] { database.searchAccession(common, 33, 33, 50, 250, result); });
+    const qint64 found = QFileInfo(result).size();
+    for (const QString &accession : {common, QStringLiteral("PF99999")}) {
+        const QStringList grepArguments = QStringList{QStringLiteral("-F"), QStringLiteral("-c"), accession} + files;
+        runTool(QStringLiteral("grep"), grepArguments);
+        const double grep = medianMilliseconds([&] { runTool(QStringLiteral("grep"), grepArguments); });
+        const double search
+            = medianMilliseconds([&] { database.searchAccession(accession, 33, 33, 50, 250, result); });
+        std::printf("%s:\n", qPrintable(accession));
+        report("searchAccession", search, "grep -F -c over d_X.txt", grep);
+    }
+    std::printf("  %lld bytes of keys found for %s; peak memory rise during its first search: %.1f MB\n", found,
+                qPrintable(common), peak);
 }
 
 // Two genomes of 10 kb and 10 Mb, each with a gene in its middle: cutting the gene out

@@ -50,6 +50,7 @@ private slots:
     void failures_data();
     void failures();
     void failedLoadThenAnotherRoot();
+    void nextLoadForgetsTheLastRecords();
     void progressRange();
 
 private:
@@ -434,6 +435,24 @@ void TestLoading::failedLoadThenAnotherRoot()
     QCOMPARE(database.genomeAccession(QStringLiteral("2")), QStringLiteral("NC_5"));
     // A success leaves the last failure's message.
     QCOMPARE(database.errorString(), QStringLiteral("Database error"));
+}
+
+// The queries about one gene come in runs; the record found last must not outlive its load.
+void TestLoading::nextLoadForgetsTheLastRecords()
+{
+    FixtureDatabase first;
+    first.addGenome(genome(QStringLiteral("NC_5"), QStringLiteral("NC_5"), 3, 1));
+    FixtureDatabase second;
+    second.addGenome(genome(QStringLiteral("NC_6"), QStringLiteral("NC_6"), 3, 11));
+
+    Database database(first.root(), 10, nullptr);
+    QVERIFY(database.loadList(writeList(QStringLiteral("2\n"))));
+    QCOMPARE(database.genomeAccession(QStringLiteral("2")), QStringLiteral("NC_5"));
+    database.setPath(second.root());
+    QVERIFY(database.loadList(writeList(QStringLiteral("12\n"))));
+    QCOMPARE(database.genomeAccession(QStringLiteral("2")), QString());
+    QCOMPARE(database.geneLength(QStringLiteral("2")), 0);
+    QCOMPARE(database.genomeAccession(QStringLiteral("12")), QStringLiteral("NC_6"));
 }
 
 void TestLoading::progressRange()

@@ -54,10 +54,19 @@ QString Database::description(const QString &accession, int type) const
     }
 }
 
+// The view asks a dozen questions about one gene in a row, each through here: the map is
+// searched once for all of them. A record stays where it is in the map until the next
+// load empties it, which forgets the last answer.
 const ProteinRecord *Database::protein(const QString &key) const
 {
+    if (lastProtein && key == lastProteinKey)
+        return lastProtein;
     const auto record = proteins.constFind(key);
-    return record == proteins.cend() ? nullptr : &record.value();
+    if (record == proteins.cend())
+        return nullptr;
+    lastProteinKey = key;
+    lastProtein = &record.value();
+    return lastProtein;
 }
 
 GenomeRecord Database::genomeOf(const ProteinRecord &record) const

@@ -167,4 +167,7 @@ private:
     QSet<QByteArray> requestedKeyBytes;
     // The keys of proteins as UTF-8, for the byte-level scans of the annotation files.
     QSet<QByteArray> loadedKeyBytes;
+    // The record protein() found last, and its key.
+    mutable QString lastProteinKey;
+    mutable const ProteinRecord *lastProtein = nullptr;
 };

@@ -46,6 +46,7 @@ bool Database::loadList(const QString &listPath)
     genomeFolders.clear();
     folderLines.clear();
     proteins.clear();
+    lastProtein = nullptr;
     genomes.clear();
     coloredGenes.clear();
     pfamDescriptions.clear();

@@ -1,5 +1,6 @@
 #include "domainhit.h"
 #include "genomerecord.h"
+#include "keyset.h"
 #include "proteinrecord.h"
 
 #include <QtTest>
@@ -29,6 +30,7 @@ private slots:
     void flagsAreNeverLowered();
     void neighborhood_data();
     void neighborhood();
+    void keySetHoldsWhatWasInserted();
 };
 
 void TestRecords::hitLine_data()
@@ -367,6 +369,30 @@ void TestRecords::neighborhood()
     genome.setDefinition(circular ? QStringLiteral("complete genome") : QStringLiteral("contig"));
     QCOMPARE(genome.isCircular(), circular);
     QTEST(genome.neighborhood(key, radius), "window");
+}
+
+// Keys of every length around the eight-byte words the quick test reads, and their
+// neighbours by one byte, which must never be taken for them.
+void TestRecords::keySetHoldsWhatWasInserted()
+{
+    QList<QByteArray> members;
+    for (const int length : {1, 7, 8, 9, 15, 16, 17, 40})
+        members.append(QByteArray("1234567890123456789012345678901234567890").left(length));
+    members.append(QByteArray("NP_\xC3\xA9"));
+    KeySet keys;
+    QVERIFY(keys.isEmpty());
+    QVERIFY(!keys.contains(""));
+    for (const QByteArray &key : members)
+        keys.insert(key);
+    for (const QByteArray &key : members) {
+        QVERIFY2(keys.contains(key), key.constData());
+        QVERIFY(!keys.contains(key + '0'));
+        QVERIFY(!keys.contains(key.chopped(1) + 'x'));
+    }
+    QVERIFY(!keys.contains(""));
+    keys.clear();
+    QVERIFY(keys.isEmpty());
+    QVERIFY(!keys.contains(members.first()));
 }
 
 QTEST_APPLESS_MAIN(TestRecords)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "genomerecord.h"
+#include "keyset.h"
 #include "proteinrecord.h"
 
 #include <QByteArray>
@@ -164,9 +165,9 @@ private:
     QString lastDecoloredArchitecture;
     QVector<QString> requestedIdList;
     // requestedKeySet as UTF-8, for the byte-level scans of the identifier files.
-    QSet<QByteArray> requestedKeyBytes;
+    KeySet requestedKeyBytes;
     // The keys of proteins as UTF-8, for the byte-level scans of the annotation files.
-    QSet<QByteArray> loadedKeyBytes;
+    KeySet loadedKeyBytes;
     // The record protein() found last, and its key.
     mutable QString lastProteinKey;
     mutable const ProteinRecord *lastProtein = nullptr;

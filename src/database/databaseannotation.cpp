@@ -57,7 +57,7 @@ bool Database::loadAnnotation(int type)
 
 ProteinRecord *Database::loadedProtein(QByteArrayView key)
 {
-    if (!loadedKeyBytes.contains(QByteArray::fromRawData(key.data(), key.size())))
+    if (!loadedKeyBytes.contains(key))
         return nullptr;
     const auto record = proteins.find(QString::fromUtf8(key));
     return record == proteins.end() ? nullptr : &record.value();

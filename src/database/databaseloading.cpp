@@ -15,7 +15,7 @@ namespace {
 // The identifier of a line of a_X.gis or a_X.ids: the line stripped of white space, up to
 // its first ".". Almost every line is plain ASCII and is cut in place; a line that may end
 // in non-ASCII white space takes the slow road through QString.
-bool matchesRequested(QByteArrayView line, const QSet<QByteArray> &requested)
+bool matchesRequested(QByteArrayView line, const KeySet &requested)
 {
     QByteArrayView identifier = trimmedAscii(line);
     if (!identifier.isEmpty() && (uchar(identifier.front()) >= 0x80 || uchar(identifier.back()) >= 0x80)) {
@@ -26,7 +26,7 @@ bool matchesRequested(QByteArrayView line, const QSet<QByteArray> &requested)
     const qsizetype dot = identifier.indexOf('.');
     if (dot >= 0)
         identifier.truncate(dot);
-    return requested.contains(QByteArray::fromRawData(identifier.data(), identifier.size()));
+    return requested.contains(identifier);
 }
 
 // The genome folder that holds a file; the load names its files through the canonical

@@ -2,6 +2,7 @@
 #include "database.h"
 
 #include "hitfilter.h"
+#include "keyset.h"
 #include "linereader.h"
 
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <bitset>
 #include <cstring>
 #include <numeric>
 
@@ -48,8 +48,7 @@ bool hasSecondField(QByteArrayView line, const QByteArray &accession)
     return rest.size() == accession.size() || rest.at(accession.size()) == '\t';
 }
 
-// The candidates of one hit file, each with the hits gathered for it, and a quick test
-// that turns most lines of other genes away before their key is looked up.
+// The candidates of one hit file, each with the hits gathered for it.
 class Candidates
 {
 public:
@@ -57,26 +56,26 @@ public:
 
     void add(QByteArrayView key)
     {
-        const QByteArray bytes = key.toByteArray();
-        if (indices.contains(bytes))
+        if (keySet.contains(key))
             return;
-        indices.insert(bytes, int(keys.size()));
+        keySet.insert(key);
+        indices.insert(key.toByteArray(), int(keys.size()));
         keys.append(QString::fromUtf8(key));
         hits.append(QVector<DomainHit>());
         if (!lengths.contains(key.size()))
             lengths.append(key.size());
-        tails.set(tail(key));
     }
 
-    // The candidate whose key is field 1 of the line, or -1.
+    // The candidate whose key is field 1 of the line, or -1. The lengths of the keys say
+    // where field 1 would end, so the line's tab need not be looked for.
     int indexOfKeyOf(QByteArrayView line) const
     {
         for (const qsizetype length : lengths) {
             if (line.size() < length || (line.size() > length && line.at(length) != '\t'))
                 continue;
             const QByteArrayView key = line.first(length);
-            if (tails.test(tail(key)))
-                return indices.value(QByteArray::fromRawData(key.data(), key.size()), -1);
+            if (keySet.contains(key))
+                return indices.value(QByteArray::fromRawData(key.data(), key.size()));
         }
         return -1;
     }
@@ -95,21 +94,12 @@ public:
     }
 
 private:
-    // The last three bytes of a key, folded: keys that share a length mostly differ there.
-    static size_t tail(QByteArrayView key)
-    {
-        const auto byte = [&key](qsizetype fromEnd) {
-            return key.size() >= fromEnd ? size_t(uchar(key.at(key.size() - fromEnd))) : size_t(0);
-        };
-        return (byte(1) * 0x9E37 ^ byte(2) * 0x85EB ^ byte(3) * 0xC2B3) & 0xFFFF;
-    }
-
+    KeySet keySet;
     QHash<QByteArray, int> indices;
     QVector<QString> keys;
     QVector<QVector<DomainHit>> hits;
     // Mostly a single length: the keys of a genome are alike.
     QVarLengthArray<qsizetype, 4> lengths;
-    std::bitset<65536> tails;
 };
 
 } // namespace

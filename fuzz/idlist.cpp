@@ -1,8 +1,8 @@
 // An identifier list as the user loads it: the bytes written to a file and read by
 // Database::readIdList. Any list reads without error, and every identifier it gives is a
 // stripped, non-empty line standing in the requested set. The same bytes go through the
-// LineReader under both ways of reading, line by line and in blocks, over a device that
-// hands them out in short reads: both must give the lines of the file.
+// LineReader under its three ways of reading, line by line, in blocks and visiting each line,
+// over a device that hands them out in short reads: all must give the lines of the file.
 #include "fuzzsupport.h"
 
 #include "database.h"
@@ -59,6 +59,12 @@ void checkLineReader(QByteArrayView input)
             blockLines.append((part.endsWith('\r') ? part.chopped(1) : part).toByteArray());
     }
     fuzz::require(blockLines == expected, "readBlock gives the lines of the file");
+
+    TrickleDevice visited(content, step);
+    LineReader visitingReader(visited);
+    QList<QByteArray> visitedLines;
+    visitingReader.forEachLine([&visitedLines](QByteArrayView line) { visitedLines.append(line.toByteArray()); });
+    fuzz::require(visitedLines == expected, "forEachLine gives the lines of the file");
 }
 
 } // namespace

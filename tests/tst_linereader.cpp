@@ -29,6 +29,14 @@ QList<QByteArray> readAll(QIODevice &device)
     return lines;
 }
 
+QList<QByteArray> visitAll(QIODevice &device)
+{
+    LineReader reader(device);
+    QList<QByteArray> lines;
+    reader.forEachLine([&lines](QByteArrayView line) { lines.append(line.toByteArray()); });
+    return lines;
+}
+
 QList<QByteArray> readAll(const QByteArray &content)
 {
     QBuffer device;
@@ -70,14 +78,17 @@ void TestLineReader::lines_data()
 }
 
 // Every row also read from a device that hands out one or two bytes at a time: a byte
-// order mark split over the first reads was once taken for text.
+// order mark split over the first reads was once taken for text. Visiting the lines gives
+// what reading them one by one gives.
 void TestLineReader::lines()
 {
     QFETCH(QByteArray, content);
     QTEST(readAll(content), "lines");
-    for (const qint64 step : {1, 2}) {
+    for (const qint64 step : {1, 2, 1 << 20}) {
         TrickleDevice device(content, step);
         QTEST(readAll(device), "lines");
+        TrickleDevice visited(content, step);
+        QTEST(visitAll(visited), "lines");
     }
 }
 

@@ -71,15 +71,14 @@ bool Database::readMembrane(const QString &path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(tr("Database error"));
     LineReader reader(file);
-    QByteArrayView line;
-    while (reader.readLine(line)) {
+    reader.forEachLine([this](QByteArrayView line) {
         ProteinRecord *record = loadedProtein(firstField(line));
         if (!record)
-            continue;
+            return;
         const QByteArrayView count = secondField(line);
         if (count != "0")
             record->setTransmembraneCount(QString::fromUtf8(count));
-    }
+    });
     if (reader.hasError())
         return fail(tr("Something bad happened"));
     return true;
@@ -94,11 +93,10 @@ bool Database::readHits(const QString &path, int type)
         return fail(tr("Database error"));
     QMap<ProteinRecord *, QVector<DomainHit>> gathered;
     LineReader reader(file);
-    QByteArrayView line;
-    while (reader.readLine(line)) {
+    reader.forEachLine([&](QByteArrayView line) {
         if (ProteinRecord *record = loadedProtein(firstField(line)))
             gathered[record].append(DomainHit(line));
-    }
+    });
     if (reader.hasError())
         return fail(tr("Something bad happened"));
     for (auto hits = gathered.cbegin(); hits != gathered.cend(); ++hits) {

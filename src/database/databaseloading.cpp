@@ -103,12 +103,11 @@ bool Database::findRequestedLines(const QString &aPath)
     QVector<qint64> matches;
     qint64 count = 0;
     LineReader reader(file);
-    QByteArrayView line;
-    while (reader.readLine(line)) {
+    reader.forEachLine([&](QByteArrayView line) {
         ++count;
         if (matchesRequested(line, requestedKeyBytes))
             matches.append(count);
-    }
+    });
     if (reader.hasError())
         return fail(tr("Something bad happened"));
     if (matches.isEmpty())

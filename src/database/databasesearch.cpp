@@ -21,21 +21,6 @@ QByteArrayView firstField(QByteArrayView line)
     return tab ? line.first(static_cast<const char *>(tab) - line.data()) : line;
 }
 
-// Visits the lines of a block of whole lines, without their line ends.
-template <typename Visit>
-void forEachLine(QByteArrayView block, Visit visit)
-{
-    const char *start = block.data();
-    const char *const end = start + block.size();
-    while (start < end) {
-        const void *lineEnd = std::memchr(start, '\n', size_t(end - start));
-        const char *stop = lineEnd ? static_cast<const char *>(lineEnd) : end;
-        const QByteArrayView line(start, stop - start);
-        visit(line.endsWith('\r') ? line.chopped(1) : line);
-        start = stop + 1;
-    }
-}
-
 // Field 2 of the line is exactly the accession.
 bool hasSecondField(QByteArrayView line, const QByteArray &accession)
 {
@@ -161,13 +146,10 @@ bool Database::searchFile(const QString &accession, const int &minimumBitScore,
 
     Candidates candidates;
     LineReader reader(file);
-    QByteArrayView block;
-    while (reader.readBlock(block)) {
-        forEachLine(block, [&](QByteArrayView line) {
-            if (hasSecondField(line, wanted))
-                candidates.add(firstField(line));
-        });
-    }
+    reader.forEachLine([&](QByteArrayView line) {
+        if (hasSecondField(line, wanted))
+            candidates.add(firstField(line));
+    });
     if (reader.hasError())
         return fail(tr("Something bad happened"));
     if (candidates.isEmpty())
@@ -175,13 +157,11 @@ bool Database::searchFile(const QString &accession, const int &minimumBitScore,
 
     if (!reader.rewind())
         return fail(tr("Something bad happened"));
-    while (reader.readBlock(block)) {
-        forEachLine(block, [&](QByteArrayView line) {
-            const int candidate = candidates.indexOfKeyOf(line);
-            if (candidate >= 0)
-                candidates.append(candidate, DomainHit(line));
-        });
-    }
+    reader.forEachLine([&](QByteArrayView line) {
+        const int candidate = candidates.indexOfKeyOf(line);
+        if (candidate >= 0)
+            candidates.append(candidate, DomainHit(line));
+    });
     if (reader.hasError())
         return fail(tr("Something bad happened"));
 

@@ -160,20 +160,24 @@ bool LineReader::readLine(QByteArrayView &line)
     }
 }
 
+// Only what each read adds is looked at for a line end: a line much longer than the reads
+// of a slow device would otherwise be searched again after every one of them.
 bool LineReader::readBlock(QByteArrayView &block)
 {
+    qsizetype searched = 0;
     for (;;) {
         const QByteArrayView rest = unread();
-        const qsizetype last = rest.lastIndexOf('\n');
+        const qsizetype last = rest.sliced(searched).lastIndexOf('\n');
         if (last >= 0) {
-            block = rest.first(last + 1);
-            position += last + 1;
+            block = rest.first(searched + last + 1);
+            position += searched + last + 1;
             return true;
         }
         if (rest.size() >= maximumLineLength) {
             block = cutLongLine();
             return true;
         }
+        searched = rest.size();
         if (!fill()) {
             if (unread().isEmpty())
                 return false;

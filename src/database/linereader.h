@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <cstring>
+
 class QIODevice;
 
 // Reads the lines of a database file as views into one reusable buffer, without decoding
@@ -26,6 +28,25 @@ public:
     // The next run of whole lines, ending with a "\n" or at the end of the input. Lines
     // and blocks may be read in turn.
     bool readBlock(QByteArrayView &block);
+    // Visits every line from here to the end of the input, without its line end, as readLine
+    // gives them; the lines are cut from whole blocks, which costs less per line for the
+    // scans that look at every line of a file.
+    template <typename Visit>
+    void forEachLine(Visit visit)
+    {
+        QByteArrayView block;
+        while (readBlock(block)) {
+            const char *start = block.data();
+            const char *const end = start + block.size();
+            while (start < end) {
+                const void *lineEnd = std::memchr(start, '\n', size_t(end - start));
+                const char *stop = lineEnd ? static_cast<const char *>(lineEnd) : end;
+                const QByteArrayView line(start, stop - start);
+                visit(line.endsWith('\r') ? line.chopped(1) : line);
+                start = stop + 1;
+            }
+        }
+    }
     // Whether a read failed; what was read before the failure stays valid.
     bool hasError() const { return failed; }
     // Starts again at the first line: from the buffer when the whole input is in it (a

@@ -77,8 +77,9 @@ void TestLineReader::lines_data()
                                               << QList<QByteArray>{"a", wide, "b"};
 }
 
-// Every row also read from a device that hands out one or two bytes at a time: a byte
-// order mark split over the first reads was once taken for text. Visiting the lines gives
+// Every row also read from a device that hands out one or two bytes at a time, and one that
+// hands out a megabyte: a byte order mark split over the first reads was once taken for
+// text, and a long line was searched again after every short read. Visiting the lines gives
 // what reading them one by one gives.
 void TestLineReader::lines()
 {

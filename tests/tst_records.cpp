@@ -384,6 +384,8 @@ void TestRecords::keySetHoldsWhatWasInserted()
     QVERIFY(!keys.contains(""));
     for (const QByteArray &key : members)
         keys.insert(key);
+    // A key inserted again keeps its first number.
+    QCOMPARE(keys.insert(members.at(2)), 2);
     for (const QByteArray &key : members) {
         QVERIFY2(keys.contains(key), key.constData());
         QVERIFY(!keys.contains(key + '0'));

@@ -6,7 +6,6 @@
 #include "linereader.h"
 
 #include <QFile>
-#include <QHash>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -41,10 +40,8 @@ public:
 
     void add(QByteArrayView key)
     {
-        if (keySet.contains(key))
+        if (keySet.insert(key) < keys.size())
             return;
-        keySet.insert(key);
-        indices.insert(key.toByteArray(), int(keys.size()));
         keys.append(QString::fromUtf8(key));
         hits.append(QVector<DomainHit>());
         if (!lengths.contains(key.size()))
@@ -58,9 +55,9 @@ public:
         for (const qsizetype length : lengths) {
             if (line.size() < length || (line.size() > length && line.at(length) != '\t'))
                 continue;
-            const QByteArrayView key = line.first(length);
-            if (keySet.contains(key))
-                return indices.value(QByteArray::fromRawData(key.data(), key.size()));
+            const int index = keySet.indexOf(line.first(length));
+            if (index >= 0)
+                return index;
         }
         return -1;
     }
@@ -79,8 +76,8 @@ public:
     }
 
 private:
+    // The keys numbered as keys and hits hold them.
     KeySet keySet;
-    QHash<QByteArray, int> indices;
     QVector<QString> keys;
     QVector<QVector<DomainHit>> hits;
     // Mostly a single length: the keys of a genome are alike.

@@ -1,9 +1,14 @@
 #include "keyset.h"
 
-void KeySet::insert(QByteArrayView key)
+int KeySet::insert(QByteArrayView key)
 {
-    keys.insert(key.toByteArray());
+    const int known = indexOf(key);
+    if (known >= 0)
+        return known;
+    const int index = int(keys.size());
+    keys.insert(key.toByteArray(), index);
     bits.set(bitOf(key));
+    return index;
 }
 
 void KeySet::clear()

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QSet>
+#include <QHash>
 
 #include <bitset>
 #include <cstring>
@@ -10,18 +10,22 @@
 // A set of gene keys as UTF-8 bytes, for the scans that test every line of a file against
 // the keys of a list. One bit per hash value turns almost every other key away before the
 // set itself is searched: the bit costs a nanosecond or two, the set's lookup many times
-// that, and most lines of a file are of genes the list does not name.
+// that, and most lines of a file are of genes the list does not name. Each key keeps the
+// number of its first insertion, 0, 1, 2 and so on.
 class KeySet
 {
 public:
-    void insert(QByteArrayView key);
+    // The key's number, a new one for a key not yet in the set.
+    int insert(QByteArrayView key);
     void clear();
     bool isEmpty() const { return keys.isEmpty(); }
 
-    bool contains(QByteArrayView key) const
+    // The key's number, or -1 for a key not in the set.
+    int indexOf(QByteArrayView key) const
     {
-        return bits.test(bitOf(key)) && keys.contains(QByteArray::fromRawData(key.data(), key.size()));
+        return bits.test(bitOf(key)) ? keys.value(QByteArray::fromRawData(key.data(), key.size()), -1) : -1;
     }
+    bool contains(QByteArrayView key) const { return indexOf(key) >= 0; }
 
 private:
     // The key taken eight bytes at a time, each word mixed in by a multiplication; the top
@@ -45,6 +49,6 @@ private:
         return size_t(hash >> 48);
     }
 
-    QSet<QByteArray> keys;
+    QHash<QByteArray, int> keys;
     std::bitset<65536> bits;
 };

@@ -11,11 +11,6 @@ namespace {
 const qsizetype initialSize = 512 * 1024;
 const qsizetype minimumRead = 64 * 1024;
 
-QByteArrayView withoutCarriageReturn(QByteArrayView line)
-{
-    return line.endsWith('\r') ? line.chopped(1) : line;
-}
-
 } // namespace
 
 // A file gets a buffer of its size and the room of one more read, up to the full size: the
@@ -26,7 +21,8 @@ LineReader::LineReader(QIODevice &device) : device(device)
 {
     remaining = sizeLeft();
     const qint64 wanted = device.isSequential() ? initialSize : qMax<qint64>(0, remaining) + minimumRead;
-    // Reserved first, so that the buffer has exactly this size: fill() grows it itself.
+    // Reserved first and then filled to the capacity, so that the buffer uses the whole of
+    // what was allocated and no growth margin is added on top; fill() grows it itself.
     buffer.reserve(qsizetype(qMin<qint64>(wanted, initialSize)));
     buffer.resize(buffer.capacity());
 }

@@ -42,7 +42,7 @@ public:
                 const void *lineEnd = std::memchr(start, '\n', size_t(end - start));
                 const char *stop = lineEnd ? static_cast<const char *>(lineEnd) : end;
                 const QByteArrayView line(start, stop - start);
-                visit(line.endsWith('\r') ? line.chopped(1) : line);
+                visit(withoutCarriageReturn(line));
                 start = stop + 1;
             }
         }
@@ -54,6 +54,11 @@ public:
     bool rewind();
 
 private:
+    static QByteArrayView withoutCarriageReturn(QByteArrayView line)
+    {
+        return line.endsWith('\r') ? line.chopped(1) : line;
+    }
+
     bool fill();
     bool readMore();
     void skipByteOrderMark();

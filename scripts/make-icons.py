@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the five tool-bar icons into images/ as 32x32 PNG files.
+"""Draws the five tool-bar icons into images/ as 32x32 PNG files, and the application icon
+into desktop/icons/ at the sizes of the hicolor icon theme.
 
 Run it again after changing a drawing; the PNG files are kept in the repository, so the
 build does not need Python.
@@ -21,11 +22,12 @@ ORANGE = (220, 130, 40, 255)
 
 
 class Canvas:
-    def __init__(self):
-        self.pixels = [[(0, 0, 0, 0)] * SIZE for _ in range(SIZE)]
+    def __init__(self, size=SIZE):
+        self.size = size
+        self.pixels = [[(0, 0, 0, 0)] * size for _ in range(size)]
 
     def dot(self, x, y, colour):
-        if 0 <= x < SIZE and 0 <= y < SIZE:
+        if 0 <= x < self.size and 0 <= y < self.size:
             self.pixels[int(y)][int(x)] = colour
 
     def rect(self, x0, y0, x1, y1, colour):
@@ -43,8 +45,8 @@ class Canvas:
                     self.dot(round(x) + dx, round(y) + dy, colour)
 
     def ring(self, cx, cy, radius, colour, width=2):
-        for y in range(SIZE):
-            for x in range(SIZE):
+        for y in range(self.size):
+            for x in range(self.size):
                 if abs(math.hypot(x - cx, y - cy) - radius) < width / 2:
                     self.dot(x, y, colour)
 
@@ -64,7 +66,7 @@ class Canvas:
             body = kind + data
             return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-        header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+        header = struct.pack(">IIBBBBB", self.size, self.size, 8, 6, 0, 0, 0)
         return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
                 + chunk(b"IEND", b""))
 
@@ -111,12 +113,102 @@ def show_icon():
     return c
 
 
+# The application icon is drawn at four times its size and averaged down, so that its
+# slanted arrow heads and round corners stay smooth at every size of the hicolor theme.
+SUPERSAMPLING = 4
+APPLICATION_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+HICOLOR = os.path.join(HERE, "..", "desktop", "icons", "hicolor")
+
+
+def fill(canvas, shape, colour):
+    """Sets every pixel whose centre lies inside the shape, an (inside, bounding box) pair
+    in units of the canvas's width."""
+    inside, (x0, y0, x1, y1) = shape
+    n = canvas.size
+    for y in range(max(0, int(y0 * n)), min(n, int(y1 * n) + 1)):
+        for x in range(max(0, int(x0 * n)), min(n, int(x1 * n) + 1)):
+            if inside((x + 0.5) / n, (y + 0.5) / n):
+                canvas.pixels[y][x] = colour
+
+
+def rounded_rect(x0, y0, x1, y1, radius):
+    def inside(x, y):
+        dx = max(x0 + radius - x, 0, x - (x1 - radius))
+        dy = max(y0 + radius - y, 0, y - (y1 - radius))
+        return x0 <= x <= x1 and y0 <= y <= y1 and math.hypot(dx, dy) <= radius
+    return inside, (x0, y0, x1, y1)
+
+
+def polygon(points):
+    def inside(x, y):
+        crossings = 0
+        for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]):
+            if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+                crossings += 1
+        return crossings % 2 == 1
+    xs = [x for x, _ in points]
+    ys = [y for _, y in points]
+    return inside, (min(xs), min(ys), max(xs), max(ys))
+
+
+def gene_arrow(x0, x1, y, unit, direction):
+    """A gene of the drawing centred on y: a body three units high, a head five units high."""
+    body, head = 1.5 * unit, 2.5 * unit
+    if direction > 0:
+        neck = x1 - 1.5 * unit
+        return polygon([(x0, y - body), (neck, y - body), (neck, y - head), (x1, y),
+                        (neck, y + head), (neck, y + body), (x0, y + body)])
+    neck = x0 + 1.5 * unit
+    return polygon([(x1, y - body), (neck, y - body), (neck, y - head), (x0, y),
+                    (neck, y + head), (neck, y + body), (x1, y + body)])
+
+
+def reduced(canvas, factor):
+    """Averages each factor x factor block of pixels into one, weighting colours by opacity."""
+    out = Canvas(canvas.size // factor)
+    for y in range(out.size):
+        rows = canvas.pixels[y * factor:(y + 1) * factor]
+        for x in range(out.size):
+            block = [p for row in rows for p in row[x * factor:(x + 1) * factor]]
+            alpha = sum(p[3] for p in block)
+            if alpha:
+                colour = tuple(round(sum(p[i] * p[3] for p in block) / alpha) for i in range(3))
+                out.pixels[y][x] = colour + (round(alpha / len(block)),)
+    return out
+
+
+def application_icon(size):
+    """Three rows of genes aligned on the listed gene, orange, among their neighbours. The
+    frame and the arrow bodies lie on sixteenths, so they stay sharp at 16, 32, 48 ... pixels."""
+    c = Canvas(size * SUPERSAMPLING)
+    fill(c, rounded_rect(1 / 16, 1 / 16, 15 / 16, 15 / 16, 0.18), BLUE)
+    fill(c, rounded_rect(2 / 16, 2 / 16, 14 / 16, 14 / 16, 0.12), LIGHT)
+    left, right, unit = 3 / 16, 13 / 16, 1 / 24
+    rows = (
+        (4 / 16, ((left, 0.34, -1, GREEN), (0.66, right, 1, BLUE))),
+        (8 / 16, ((left, 0.26, 1, BLUE), (0.28, 0.34, -1, GREEN), (0.66, right, -1, GREEN))),
+        (12 / 16, ((left, 0.34, 1, GREEN), (0.66, 0.75, 1, BLUE))),
+    )
+    for y, neighbours in rows:
+        fill(c, polygon([(left, y - 0.012), (right, y - 0.012), (right, y + 0.012), (left, y + 0.012)]),
+             GREY)
+        for x0, x1, direction, colour in neighbours:
+            fill(c, gene_arrow(x0, x1, y, unit, direction), colour)
+        fill(c, gene_arrow(6 / 16, 10 / 16, y, unit, 1), ORANGE)
+    return reduced(c, SUPERSAMPLING)
+
+
 def main():
     icons = {"save": save_icon, "search": search_icon, "sort": sort_icon, "mark": mark_icon,
              "show": show_icon}
     for name, draw in icons.items():
         with open(os.path.join(IMAGES, name + ".png"), "wb") as out:
             out.write(draw().png())
+    for size in APPLICATION_SIZES:
+        folder = os.path.join(HICOLOR, "%dx%d" % (size, size), "apps")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "genorama.png"), "wb") as out:
+            out.write(application_icon(size).png())
 
 
 if __name__ == "__main__":

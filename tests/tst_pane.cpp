@@ -1,4 +1,5 @@
 #include "bottomwidget.h"
+#include "centralwidget.h"
 #include "graphicsscene.h"
 #include "mainwidget.h"
 #include "neighborhood.h"
@@ -307,13 +308,7 @@ void TestPane::legendDescriptions()
     database->setArchitecturesToColor(QStringLiteral("COG0002|COG0003\nCOG0001"));
     MainWidget widget(database.get(), nullptr);
     QCOMPARE(widget.colorMode(), int(ColorMode::None));
-    widget.setRadius(4);
-    widget.setMinimumBitScore(33);
-    widget.setMinimumRelativeLength(33);
-    widget.setMaximumOverlapping(50);
-    widget.setTrustworthyBitScore(250);
-    widget.showGenomeTable();
-    widget.relayout();
+    setUpCentralWidget(widget);
     widget.showIntergenes(true);
     auto *legend = widget.findChild<BottomWidget *>();
     QVERIFY(legend);

@@ -2,26 +2,72 @@
 
 #include "bottomwidget.h"
 #include "genorama.h"
+#include "graphicsscene.h"
+#include "rightwidget.h"
 #include "topwidget.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
 #include <QSplitter>
 
+#include <algorithm>
+
+namespace {
+
+// The wait cursor for as long as it lives, so that no way out of an export leaves it on.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+// A page of the scene's proportions, a point for each pixel of the scene. Viewers need not
+// show a side longer than 14,400 points (200 inches) nor shorter than 3, so a page of
+// thousands of rows is scaled down to that length, and an empty scene still gets a page.
+QPageLayout pageFor(const QRectF &sceneRect)
+{
+    const double longest = 14400;
+    const double shortest = 3;
+    const double scale = std::min(1.0, longest / std::max({sceneRect.width(), sceneRect.height(), 1.0}));
+    const QSizeF size(std::max(shortest, sceneRect.width() * scale),
+                      std::max(shortest, sceneRect.height() * scale));
+    return QPageLayout(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                       QPageLayout::Portrait, QMarginsF());
+}
+
+} // namespace
+
 MainWidget::MainWidget(Database *db, Genorama *window)
-    : QWidget(window), legend(new BottomWidget(this)), neighborhoodPane(new TopWidget(this)),
-      verticalSplitter(new QSplitter(Qt::Vertical, this)),
+    : QWidget(window), legend(new BottomWidget(this)), annotationPane(new RightWidget(this)),
+      neighborhoodPane(new TopWidget(this)), verticalSplitter(new QSplitter(Qt::Vertical, this)),
       horizontalSplitter(new QSplitter(Qt::Horizontal, this)), database(db), mainWindow(window)
 {
     verticalSplitter->addWidget(neighborhoodPane);
     verticalSplitter->addWidget(legend);
     verticalSplitter->setChildrenCollapsible(false);
+    connect(verticalSplitter, &QSplitter::splitterMoved, this, &MainWidget::saveSplitterState);
 
     horizontalSplitter->addWidget(verticalSplitter);
+    horizontalSplitter->addWidget(annotationPane);
     horizontalSplitter->setChildrenCollapsible(false);
     horizontalSplitter->setStretchFactor(0, 1);
+    connect(horizontalSplitter, &QSplitter::splitterMoved, this, &MainWidget::saveSplitterState);
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(horizontalSplitter);
+}
+
+QString MainWidget::legendFileName(const QString &fileName)
+{
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const int stem = dot > fileName.lastIndexOf(QLatin1Char('/')) ? dot : int(fileName.size());
+    return fileName.left(stem) + QStringLiteral("_CS.pdf");
 }
 
 void MainWidget::setRadius(const int &value)
@@ -99,6 +145,7 @@ void MainWidget::showGenomeTable()
     replaceNeighborhoodPane();
     neighborhoodPane->setupTable(database);
     verticalSplitter->insertWidget(0, neighborhoodPane);
+    resetAnnotation();
 }
 
 void MainWidget::showTaxonomyTree()
@@ -106,10 +153,90 @@ void MainWidget::showTaxonomyTree()
     replaceNeighborhoodPane();
     neighborhoodPane->setupTree(database);
     verticalSplitter->insertWidget(0, neighborhoodPane);
+    resetAnnotation();
 }
 
 void MainWidget::replaceNeighborhoodPane()
 {
     delete neighborhoodPane;
     neighborhoodPane = new TopWidget(this);
+}
+
+void MainWidget::resetAnnotation()
+{
+    if (GraphicsScene *scene = neighborhoodPane->scene())
+        scene->clearSelection();
+    delete annotationPane;
+    annotationPane = new RightWidget(this);
+    horizontalSplitter->insertWidget(1, annotationPane);
+    restoreSplitterState();
+}
+
+QString MainWidget::currentGeneId() const
+{
+    return annotationPane->geneId();
+}
+
+QString MainWidget::currentArchitecture() const
+{
+    switch (currentColorMode) {
+    case ColorMode::DomainArchitectures:
+    case ColorMode::Domains:
+        return annotationPane->domainArchitecture();
+    case ColorMode::CogArchitectures:
+    case ColorMode::Cogs:
+        return annotationPane->cogArchitecture();
+    default:
+        return QString();
+    }
+}
+
+// A state never stored is empty and leaves its splitter as it is.
+void MainWidget::restoreSplitterState()
+{
+    verticalSplitter->restoreState(positions.leftSplitterState());
+    horizontalSplitter->restoreState(positions.mainSplitterState());
+}
+
+void MainWidget::storeSplitterState()
+{
+    positions.setSplitterStates(verticalSplitter->saveState(), horizontalSplitter->saveState());
+}
+
+void MainWidget::saveSplitterState(int, int)
+{
+    storeSplitterState();
+}
+
+// The scene is looked for before any file is opened, so that an export without a drawing
+// leaves a file of that name as it was.
+PdfExport MainWidget::exportPdf(const QString &fileName)
+{
+    const QString legendName = legendFileName(fileName);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const WaitCursor waitCursor;
+    GraphicsScene *scene = neighborhoodPane->scene();
+    if (!scene)
+        return {PdfExport::DrawingNotSaved, legendName};
+    // Clears the selection, so that the drawing shows no gene selected.
+    resetAnnotation();
+    if (!writePdf(scene, fileName))
+        return {PdfExport::DrawingNotSaved, legendName};
+    if (!writePdf(legend->legendScene(), legendName))
+        return {PdfExport::LegendNotSaved, legendName};
+    return {PdfExport::Saved, legendName};
+}
+
+// The whole scene on one page of its own proportions.
+bool MainWidget::writePdf(QGraphicsScene *scene, const QString &fileName)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fileName);
+    printer.setPageLayout(pageFor(scene->sceneRect()));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    scene->render(&painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
+    return painter.end();
 }

@@ -1,24 +1,42 @@
 #pragma once
 
 #include "colormode.h"
+#include "positionmemory.h"
 
+#include <QString>
 #include <QWidget>
 
 class BottomWidget;
 class Database;
 class Genorama;
+class QGraphicsScene;
 class QSplitter;
+class RightWidget;
 class TopWidget;
 
+// What MainWidget::exportPdf wrote: the drawing to the chosen file, then the legend to
+// legendFileName beside it. The legend is not tried when the drawing could not be written.
+struct PdfExport
+{
+    enum Outcome { Saved, DrawingNotSaved, LegendNotSaved };
+    Outcome outcome;
+    QString legendFileName;
+};
+
 // The main window's central widget while a list is loaded: the neighbourhood pane above the
-// colour legend. It keeps copies of the main window's radius and thresholds and the colour
-// mode of the last colouring, which the legend and the commands read through it.
+// colour legend, and the annotation pane beside both. It keeps copies of the main window's
+// radius and thresholds and the colour mode of the last colouring, which the legend, the
+// annotation pane and the commands read through it.
 class MainWidget : public QWidget
 {
     Q_OBJECT
 
 public:
     MainWidget(Database *db, Genorama *window);
+
+    // The legend's file for a drawing saved as fileName: the name up to its last "." (in the
+    // file's own name, not a folder's), then "_CS.pdf".
+    static QString legendFileName(const QString &fileName);
 
     int colorMode() const { return currentColorMode; }
 
@@ -38,8 +56,23 @@ public:
     void showGenomeTable();
     void showTaxonomyTree();
 
+    // Clears the drawing's selection and puts a fresh annotation pane in place.
+    void resetAnnotation();
+    // The gene whose annotation is shown, and its architecture in the colour mode; empty
+    // when no gene is shown.
+    QString currentGeneId() const;
+    QString currentArchitecture() const;
+    PositionMemory &positionMemory() { return positions; }
+    void restoreSplitterState();
+    void storeSplitterState();
+    PdfExport exportPdf(const QString &fileName);
+
+private slots:
+    void saveSplitterState(int, int);
+
 private:
     void replaceNeighborhoodPane();
+    static bool writePdf(QGraphicsScene *scene, const QString &fileName);
     using PaneColoring = void (TopWidget::*)(const int &, const int &, const int &, const int &, const int &,
                                              BottomWidget *);
     void color(int mode, PaneColoring coloring);
@@ -51,7 +84,9 @@ private:
     int minimumRelativeLength = 0;
     int maximumOverlapping = 0;
     int trustworthyBitScore = 0;
+    PositionMemory positions;
     BottomWidget *legend;
+    RightWidget *annotationPane;
     TopWidget *neighborhoodPane;
     QSplitter *verticalSplitter;
     QSplitter *horizontalSplitter;

@@ -1,0 +1,219 @@
+#include "rightwidget.h"
+
+#include "accessionlink.h"
+#include "annotationtext.h"
+#include "colormode.h"
+#include "database.h"
+#include "mainwidget.h"
+#include "textbrowser.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+RightWidget::RightWidget(MainWidget *owner)
+    : QWidget(owner), textFont(QApplication::font()), headerStrip(new QTableWidget(0, 1, this)),
+      browser(new TextBrowser(this)), mainWidget(owner)
+{
+    // Where "Courier New" is missing, as on most Linux desktops, the hint still picks a
+    // fixed-width font, so the columns of a sequence line up.
+    sequenceFont.setFamily(QStringLiteral("Courier New"));
+    sequenceFont.setStyleHint(QFont::Monospace);
+    highlightFormat.setBackground(QBrush(Qt::lightGray, Qt::SolidPattern));
+    textFormat.setFont(textFont);
+    sequenceFormat.setFont(sequenceFont);
+
+    headerStrip->setHorizontalHeaderLabels({tr("Annotation")});
+    headerStrip->horizontalHeader()->setStretchLastSection(true);
+    headerStrip->horizontalHeader()->setSectionsClickable(false);
+    headerStrip->setMaximumHeight(headerStrip->horizontalHeader()->height());
+
+    const int wrapWidth
+        = int(QFontMetricsF(QApplication::font()).boundingRect(QStringLiteral("\t\t\t\t\t\t")).width());
+    browser->setOpenExternalLinks(true);
+    browser->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    browser->setLineWrapColumnOrWidth(wrapWidth);
+    startText().addParagraph(tr("Here can be displayed an annotation of genes and intergenic spaces."));
+    showFromTop();
+    connect(browser->horizontalScrollBar(), &QScrollBar::sliderMoved, this, &RightWidget::saveSliderState);
+    connect(browser->verticalScrollBar(), &QScrollBar::sliderMoved, this, &RightWidget::saveSliderState);
+
+    auto *box = new QVBoxLayout(this);
+    box->addWidget(headerStrip);
+    box->addWidget(browser);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+
+    // Never wider than the wrapped text and a scroll bar and a half.
+    setMaximumWidth(int(1.5 * headerStrip->verticalScrollBar()->sizeHint().width() + wrapWidth));
+}
+
+QSize RightWidget::sizeHint() const
+{
+    return {maximumWidth(), QWidget::sizeHint().height()};
+}
+
+void RightWidget::showGene(const QString &key, const int &minimumBitScore, const int &minimumRelativeLength,
+                           const int &maximumOverlapping, const int &trustworthyBitScore, const int &row,
+                           Database *database)
+{
+    shownRow = row;
+    shownGeneKey = key;
+    shownDomainArchitecture = database->domainArchitecture(key, minimumBitScore, minimumRelativeLength,
+                                                           maximumOverlapping, trustworthyBitScore);
+    shownCogArchitecture = database->cogArchitecture(key, minimumBitScore, minimumRelativeLength,
+                                                     maximumOverlapping, trustworthyBitScore);
+    const QString aminoAcids = database->sequence(key);
+
+    AnnotationText text = startText();
+    addGenome(text, key, database);
+    text.addParagraph(QString());
+    text.addParagraph(tr("Gi:\t%1").arg(key));
+    text.addParagraph(tr("Id:\t%1").arg(database->proteinAccession(key)));
+    text.addParagraph(tr("Locus:\t%1").arg(database->locus(key)));
+    text.addParagraph(tr("Description:\t%1").arg(database->proteinDescription(key)));
+    text.addParagraph(QString());
+    text.addParagraph(tr("Frame:\t%1").arg(database->frame(key)));
+    const int strand = database->strand(key);
+    if (strand > 0)
+        text.addParagraph(tr("Strand:\t\"+\" (5'-3')"));
+    else if (strand < 0)
+        text.addParagraph(tr("Strand:\t\"-\" (3'-5')"));
+    text.addParagraph(tr("Coords:\t%1").arg(database->location(key)));
+    text.addParagraph(tr("Length:\t%1 amino acids").arg(aminoAcids.size()));
+    text.addParagraph(QString());
+
+    const int helices = database->transmembraneCount(key);
+    if (helices > 0) {
+        text.addParagraph(helices == 1
+                              ? tr("TMHMM predicted one transmembrane helix in the protein.")
+                              : tr("TMHMM predicted %1 transmembrane helices in the protein.").arg(helices));
+        text.addParagraph(QString());
+    }
+    if (database->isAnnotationLoaded(2))
+        addHits(text, CogSection,
+                database->cogs(key, minimumBitScore, minimumRelativeLength, maximumOverlapping,
+                               trustworthyBitScore));
+    if (database->isAnnotationLoaded(1))
+        addHits(text, PfamSection,
+                database->domains(key, minimumBitScore, minimumRelativeLength, maximumOverlapping,
+                                  trustworthyBitScore));
+
+    addSequence(text, tr("Amino Acid Sequence:"), aminoAcids);
+    text.addParagraph(QString());
+    addSequence(text, tr("Nucleotide Sequence:"), database->geneSequence(key));
+    showFromTop();
+}
+
+void RightWidget::showIntergene(const QString &key, const int &first, const int &last, Database *database)
+{
+    const QString bases = database->intergeneSequence(key, first, last);
+    AnnotationText text = startText();
+    addGenome(text, key, database);
+    text.addParagraph(QString());
+    addSequence(text, tr("Nucleotide Sequence (5'-3'):"), bases);
+    text.addParagraph(QString());
+    addSequence(text, tr("Nucleotide Sequence (3'-5'):"), Database::reverseComplement(bases));
+    showFromTop();
+}
+
+void RightWidget::highlightHit(const int &index)
+{
+    if (!mainWidget)
+        return;
+    const int mode = mainWidget->colorMode();
+    if (mode < ColorMode::DomainArchitectures || mode > ColorMode::Cogs)
+        return;
+    const QList<RowRange> &rows = hitRows[ColorMode::annotationType(mode) == 2 ? CogSection : PfamSection];
+    if (index < 0 || index >= rows.size())
+        return;
+    QTextCursor cursor(browser->document());
+    cursor.setPosition(rows.at(index).first);
+    cursor.setPosition(rows.at(index).last, QTextCursor::KeepAnchor);
+    cursor.setCharFormat(highlightFormat);
+}
+
+// The positions are kept by the central widget for all its panes; a pane without one keeps none.
+void RightWidget::storeScrollPositions()
+{
+    if (mainWidget)
+        mainWidget->positionMemory().setScrollPositions(browser->horizontalScrollBar()->sliderPosition(),
+                                                        browser->verticalScrollBar()->sliderPosition());
+}
+
+void RightWidget::restoreScrollPositions()
+{
+    if (!mainWidget)
+        return;
+    const PositionMemory &memory = mainWidget->positionMemory();
+    browser->horizontalScrollBar()->setSliderPosition(memory.horizontalScrollPosition());
+    browser->verticalScrollBar()->setSliderPosition(memory.verticalScrollPosition());
+}
+
+void RightWidget::saveSliderState(int)
+{
+    storeScrollPositions();
+}
+
+// Every annotation replaces the whole text, and with it the table rows it had.
+AnnotationText RightWidget::startText()
+{
+    hitRows[PfamSection].clear();
+    hitRows[CogSection].clear();
+    return AnnotationText(browser->document(), textFormat, browser->palette().link());
+}
+
+void RightWidget::addGenome(AnnotationText &text, const QString &key, Database *database) const
+{
+    text.addParagraph(tr("Accession:\t%1").arg(database->genomeAccession(key)));
+    text.addParagraph(tr("Domain:\t%1").arg(database->lineageDomain(key)));
+    text.addParagraph(tr("Phylum:\t%1").arg(database->phylum(key)));
+    text.addParagraph(tr("Class:\t%1").arg(database->taxonomicClass(key)));
+    text.addParagraph(tr("Order:\t%1").arg(database->taxonomicOrder(key)));
+    text.addParagraph(tr("Family:\t%1").arg(database->family(key)));
+    text.addParagraph(tr("Definition:\t%1").arg(database->definition(key)));
+}
+
+// A table of the filtered hits, each row an accession (a link when it has a page) and its
+// figures; where each row's figures lie is kept for highlightHit.
+void RightWidget::addHits(AnnotationText &text, Section section, const QList<DomainHit> &hits)
+{
+    const bool cogs = section == CogSection;
+    text.addParagraph(cogs ? tr("COG Annotation:") : tr("Domain Annotation:"));
+    if (hits.isEmpty()) {
+        text.addParagraph(cogs ? tr("No significant COGs matches.") : tr("No significant Pfam-A matches."));
+        text.addParagraph(QString());
+        return;
+    }
+    text.addParagraph(QStringLiteral("\tE-value\tScore\tStart\tEnd\tProfile %"));
+    for (const DomainHit &hit : hits) {
+        const QUrl page = AccessionLink::pageOf(hit.accession());
+        if (page.isEmpty())
+            text.addParagraph(hit.accession());
+        else
+            text.addLink(hit.accession(), page);
+        const int first = text.position() + 1;
+        text.insert(QStringLiteral("\t%1\t%2\t%3\t%4\t%5")
+                        .arg(hit.evalue(), QString::number(hit.score()), QString::number(hit.start()),
+                             QString::number(hit.end()), QString::number(hit.coverage())));
+        hitRows[section].append({first, text.position()});
+    }
+    text.addParagraph(QString());
+}
+
+void RightWidget::addSequence(AnnotationText &text, const QString &label, const QString &sequence) const
+{
+    text.addParagraph(label);
+    text.addParagraph(sequence, sequenceFormat);
+}
+
+// A new text is read from its beginning, whatever the browser's own cursor made visible.
+void RightWidget::showFromTop()
+{
+    browser->moveCursor(QTextCursor::Start);
+    browser->horizontalScrollBar()->setValue(0);
+    browser->verticalScrollBar()->setValue(0);
+}

@@ -18,6 +18,19 @@ Genome genome(const QString &folder, const QString &accession, int geneCount, in
     return result;
 }
 
+// Makes a folder the working directory for as long as it lives.
+class WorkingDirectory
+{
+public:
+    explicit WorkingDirectory(const QString &path) : previous(QDir::currentPath()) { QDir::setCurrent(path); }
+    ~WorkingDirectory() { QDir::setCurrent(previous); }
+    WorkingDirectory(const WorkingDirectory &) = delete;
+    WorkingDirectory &operator=(const WorkingDirectory &) = delete;
+
+private:
+    QString previous;
+};
+
 QStringList range(int first, int last)
 {
     QStringList keys;
@@ -36,6 +49,9 @@ private slots:
     void genomeFolderTest_data();
     void genomeFolderTest();
     void walkFindsNestedFolders();
+    void emptyRootPathIsNoDatabase();
+    void linkUnderAnotherNameThanItsTarget();
+    void foldersScannedInPathOrder();
     void identifierList_data();
     void identifierList();
     void listThatCannotBeOpened();
@@ -133,6 +149,88 @@ void TestLoading::walkFindsNestedFolders()
     QVERIFY(database.isValid());
     QVERIFY2(database.loadList(writeList(QStringLiteral("1001\n"))), qPrintable(database.errorString()));
     QCOMPARE(database.genomeAccession(QStringLiteral("1001")), QStringLiteral("NC_2"));
+}
+
+// The program starts with an empty database path when none is stored: that is no database,
+// never the folder the program was started from.
+void TestLoading::emptyRootPathIsNoDatabase()
+{
+    FixtureDatabase workingDirectory;
+    workingDirectory.addGenome(genome(QStringLiteral("NC_1"), QStringLiteral("NC_1"), 3, 1));
+    workingDirectory.writeFile(QStringLiteral("description_Pfam.txt"), QStringLiteral("PF00001\tnot ours\n"));
+    const WorkingDirectory inside(workingDirectory.root());
+    const QString noDatabase = QStringLiteral("No database folder is specified");
+
+    Database database(QString(), 10, nullptr);
+    QVERIFY(!database.isValid());
+    QVERIFY(database.path().isEmpty());
+    QVERIFY(!database.loadList(writeList(QStringLiteral("1\n"))));
+    QCOMPARE(database.errorString(), noDatabase);
+    verifyOperationEnded(database);
+    const QString result = QDir(lists.path()).filePath(QStringLiteral("result.txt"));
+    QVERIFY(!database.searchAccession(QStringLiteral("PF00001"), 33, 33, 50, 250, result));
+    QCOMPARE(database.errorString(), noDatabase);
+    verifyOperationEnded(database);
+
+    // A root emptied after a load: the loaded list stays, but no file of the working
+    // directory is read for it.
+    FixtureDatabase other;
+    other.addGenome(genome(QStringLiteral("NC_2"), QStringLiteral("NC_2"), 3, 11));
+    database.setPath(other.root());
+    QVERIFY(database.loadList(writeList(QStringLiteral("11\n"))));
+    database.setPath(QString());
+    QVERIFY(!database.isValid());
+    QVERIFY(database.loadAnnotation(1));
+    QVERIFY(!database.hasDescriptions(1));
+}
+
+// A link to a genome folder is read under its own name, which names the files; the target
+// may be named otherwise.
+void TestLoading::linkUnderAnotherNameThanItsTarget()
+{
+    FixtureDatabase elsewhere;
+    Genome linked = genome(QStringLiteral("kept/NC_2"), QStringLiteral("NC_2"), 3, 1);
+    linked.pfamLines = QStringList{QStringLiteral("2\tPF00001\t1e-10\t50\t90\t1\t90")};
+    linked.nucleotides = QString(3000, QLatin1Char('a'));
+    elsewhere.addGenome(linked);
+    QVERIFY(QDir(elsewhere.root()).rename(QStringLiteral("kept/NC_2"), QStringLiteral("kept/NC_2-old")));
+    FixtureDatabase fixture;
+    QVERIFY(QFile::link(QDir(elsewhere.root()).filePath(QStringLiteral("kept/NC_2-old")),
+                        QDir(fixture.root()).filePath(QStringLiteral("NC_2"))));
+
+    Database database(fixture.root(), 10, nullptr);
+    QVERIFY(database.isValid());
+    QVERIFY2(database.loadList(writeList(QStringLiteral("2\n"))), qPrintable(database.errorString()));
+    QCOMPARE(database.genomeAccession(QStringLiteral("2")), QStringLiteral("NC_2"));
+    QCOMPARE(database.organism(QStringLiteral("2")), QStringLiteral("Testus example"));
+    QCOMPARE(database.geneSequence(QStringLiteral("2")).size(), 900);
+    QVERIFY2(database.loadAnnotation(1), qPrintable(database.errorString()));
+    QCOMPARE(database.domainArchitecture(QStringLiteral("2"), 33, 33, 50, 250), QStringLiteral("PF00001"));
+    const QString result = QDir(lists.path()).filePath(QStringLiteral("result.txt"));
+    QVERIFY2(database.searchAccession(QStringLiteral("PF00001"), 33, 33, 50, 250, result),
+             qPrintable(database.errorString()));
+}
+
+// Which of several damaged folders reports its failure depends on the order of the walk:
+// the folder whose path sorts first, whatever order the file system lists them in.
+void TestLoading::foldersScannedInPathOrder()
+{
+    FixtureDatabase fixture;
+    const auto damage = [](const QString &folder, const QString &target) {
+        const QString gis = QDir(folder).filePath(QStringLiteral("a_%1.gis").arg(QDir(folder).dirName()));
+        return QFile::remove(gis) && QFile::link(target, gis);
+    };
+    for (int i = 20; i >= 1; --i) {
+        const QString name = QStringLiteral("NC_%1").arg(i, 2, 10, QLatin1Char('0'));
+        const QString folder = fixture.addGenome(genome(name, name, 3, 10 * i));
+        QVERIFY(damage(folder, QStringLiteral("/proc/self/mem")));
+    }
+    const QString first = fixture.addGenome(genome(QStringLiteral("NC_00"), QStringLiteral("NC_00"), 3, 1));
+    QVERIFY(damage(first, QStringLiteral("/proc/sys/vm/drop_caches")));
+
+    Database database(fixture.root(), 10, nullptr);
+    QVERIFY(!database.loadList(writeList(QStringLiteral("1\n"))));
+    QCOMPARE(database.errorString(), QStringLiteral("Database error"));
 }
 
 void TestLoading::identifierList_data()

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 QString hit(const QString &key, const QString &accession, int start, int end, int score,
@@ -36,6 +38,7 @@ private slots:
     void initTestCase();
     void search_data();
     void search();
+    void foldersInPathOrder();
     void nothingFound();
     void secondSearchStartsEmpty();
     void unreadableHitFile();
@@ -104,14 +107,43 @@ void TestSearch::search()
     QFETCH(QStringList, secondFolder);
     Database database(fixture.root(), 10, nullptr);
     QVERIFY2(search(database, accession), qPrintable(database.errorString()));
-    // Within a folder the keys come in text order; the folders in any order.
-    const QStringList found = keysIn(resultPath);
-    QVERIFY2(found == firstFolder + secondFolder || found == secondFolder + firstFolder,
-             qPrintable(found.join(QLatin1Char(' '))));
+    // Within a folder the keys come in text order; the folders in the order of their paths.
+    QCOMPARE(keysIn(resultPath), firstFolder + secondFolder);
     QCOMPARE(database.labelText(), QStringLiteral("Searching..."));
     QCOMPARE(database.maximum(), 2);
     QVERIFY(!database.isVisible());
     QVERIFY(!QApplication::overrideCursor());
+}
+
+// The same search gives the same rows: the folders are searched in the order of their paths,
+// whatever order the file system lists them in, and a folder reached also through a link
+// is searched once.
+void TestSearch::foldersInPathOrder()
+{
+    FixtureDatabase many;
+    QStringList expected;
+    const QStringList folders = {"z/NC_09", "NC_03", "b/NC_07", "a/NC_05", "NC_01",
+                                 "y/x/NC_02", "NC_08", "c/NC_04", "NC_06", "NC_10"};
+    QStringList sorted = folders;
+    std::sort(sorted.begin(), sorted.end());
+    for (const QString &folder : folders) {
+        FixtureDatabase::Genome genome;
+        genome.folder = folder;
+        genome.accession = QDir(folder).dirName();
+        const int first = 100 * (folders.indexOf(folder) + 1);
+        genome.genes = FixtureDatabase::genes(2, first);
+        genome.pfamLines = QStringList{hit(QString::number(first), "PF00001", 10, 100, 50)};
+        many.addGenome(genome);
+    }
+    for (const QString &folder : std::as_const(sorted))
+        expected << QString::number(100 * (folders.indexOf(folder) + 1));
+    QVERIFY(QFile::link(QDir(many.root()).filePath(QStringLiteral("NC_03")),
+                        QDir(many.root()).filePath(QStringLiteral("z/NC_03"))));
+
+    Database database(many.root(), 10, nullptr);
+    QVERIFY2(search(database, QStringLiteral("PF00001")), qPrintable(database.errorString()));
+    QCOMPARE(keysIn(resultPath), expected);
+    QCOMPARE(database.maximum(), 10);
 }
 
 void TestSearch::nothingFound()

@@ -9,6 +9,9 @@
 Database::Database(const QString &rootPath, const int &maxRadius, QWidget *parent)
     : QDir(rootPath), QProgressDialog(parent), maxRadius(maxRadius)
 {
+    // QDir takes an empty path for the working directory; here it means no database.
+    if (rootPath.isEmpty())
+        setPath(rootPath);
     // A new progress dialog arms a timer that would show it after a few seconds; this one
     // shows only while an operation runs.
     reset();

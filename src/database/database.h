@@ -12,6 +12,7 @@
 #include <QProgressDialog>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -119,7 +120,8 @@ private:
     };
 
     bool fail(const QString &message);
-    void forEachGenomeFolder(const std::function<bool(const QString &)> &visit) const;
+    void forEachGenomeFolder(const std::function<bool(const QString &, const QString &)> &visit) const;
+    bool findGenomeFolders(QStringList &folders);
     static bool hasGenomeFiles(const QString &folderName, const QStringList &files);
     static bool isGenomeFolder(const QString &path);
     static QString folderFile(const QString &folder, const char *nameFormat);
@@ -159,7 +161,8 @@ private:
     QMap<QString, QString> coloredGenes;
     QMap<QString, QString> pfamDescriptions;
     QMap<QString, QString> cogDescriptions;
-    QSet<QString> genomeFolders;
+    // Sorted by path: the walks visit the genome folders in a stable order.
+    QStringList genomeFolders;
     QSet<QString> requestedKeySet;
     QString errorText;
     QString lastDecoloredArchitecture;

@@ -47,7 +47,8 @@ bool Database::loadAnnotation(int type)
     if (type != 0) {
         const QString descriptions = type == 1 ? QStringLiteral("description_Pfam.txt")
                                                : QStringLiteral("description_COG.txt");
-        if (QDir::exists(descriptions))
+        // An empty root path would name the file in the working directory.
+        if (!path().isEmpty() && QDir::exists(descriptions))
             readDescriptions(filePath(descriptions), type);
     }
     progress.finish();

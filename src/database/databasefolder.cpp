@@ -4,9 +4,12 @@
 #include "linereader.h"
 
 #include <QDirIterator>
+#include <QHash>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,16 +56,19 @@ bool Database::isGenomeFolder(const QString &path)
     return hasGenomeFiles(folder.dirName(), folder.entryList(QDir::Files, QDir::Unsorted));
 }
 
-// Visits the canonical path of every genome folder below the root, at any depth, until
-// visit returns false. Each folder is listed once, for its files and its subfolders
-// together: the walk of a large database is mostly directory reads. Hidden folders are
-// gone through but are no genome folders themselves; links to folders are tested but not
-// entered, so a link loop cannot make the walk endless. A root that does not exist has no
-// genome folders: its empty canonical path would otherwise send the walk through the
-// working directory.
-void Database::forEachGenomeFolder(const std::function<bool(const QString &)> &visit) const
+// Visits every genome folder below the root, at any depth, until visit returns false, with
+// the path it was reached by and its canonical path. Each folder is listed once, for its
+// files and its subfolders together: the walk of a large database is mostly directory
+// reads. Hidden folders are gone through but are no genome folders themselves; links to
+// folders are tested but not entered, so a link loop cannot make the walk endless. A link is
+// visited under its own path, whose name is the one that passed the test and names the
+// folder's files; its target may be named otherwise. An empty root path means no database,
+// and a root that does not exist has none either: its empty canonical path would otherwise
+// send the walk through the working directory.
+void Database::forEachGenomeFolder(
+    const std::function<bool(const QString &, const QString &)> &visit) const
 {
-    const QString root = canonicalPath();
+    const QString root = path().isEmpty() ? QString() : canonicalPath();
     if (root.isEmpty())
         return;
     QStringList pending = {root};
@@ -79,21 +85,41 @@ void Database::forEachGenomeFolder(const std::function<bool(const QString &)> &v
             } else if (!entry.isSymLink()) {
                 pending.append(entry.filePath());
             } else if (!entry.isHidden() && isGenomeFolder(entry.filePath())
-                       && !visit(entry.canonicalFilePath())) {
+                       && !visit(entry.filePath(), entry.canonicalFilePath())) {
                 return;
             }
         }
         // Below the canonical root, a path that passes no link is canonical.
         if (folder != root && !QFileInfo(folder).isHidden() && hasGenomeFiles(QDir(folder).dirName(), files)
-            && !visit(folder))
+            && !visit(folder, folder))
             return;
     }
+}
+
+// The genome folders below the root in ascending order of their paths, so that every walk
+// visits them in the same order whatever order the file system lists them in. A folder
+// reached under two paths (itself and through a link, or through two links) is read once,
+// under the path that sorts first.
+bool Database::findGenomeFolders(QStringList &folders)
+{
+    if (path().isEmpty())
+        return fail(tr("No database folder is specified"));
+    QHash<QString, QString> pathOf;
+    forEachGenomeFolder([&pathOf](const QString &folder, const QString &canonical) {
+        QString &known = pathOf[canonical];
+        if (known.isEmpty() || folder < known)
+            known = folder;
+        return true;
+    });
+    folders = pathOf.values();
+    std::sort(folders.begin(), folders.end());
+    return true;
 }
 
 bool Database::isValid() const
 {
     bool found = false;
-    forEachGenomeFolder([&found](const QString &) {
+    forEachGenomeFolder([&found](const QString &, const QString &) {
         found = true;
         return false;
     });

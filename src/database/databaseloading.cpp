@@ -65,10 +65,8 @@ bool Database::loadList(const QString &listPath)
     for (const QString &key : std::as_const(requestedKeySet))
         requestedKeyBytes.insert(key.toUtf8());
 
-    forEachGenomeFolder([this](const QString &folder) {
-        genomeFolders.insert(folder);
-        return true;
-    });
+    if (!findGenomeFolders(genomeFolders))
+        return false;
 
     progress.show(requestedKeySet.size() + genomeFolders.size(), tr("Loading..."));
     for (const QString &folder : std::as_const(genomeFolders)) {

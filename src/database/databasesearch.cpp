@@ -91,11 +91,9 @@ bool Database::searchAccession(const QString &accession, const int &minimumBitSc
                                const int &trustworthyBitScore, const QString &resultPath)
 {
     Progress progress(*this);
-    QSet<QString> folders;
-    forEachGenomeFolder([&folders](const QString &folder) {
-        folders.insert(folder);
-        return true;
-    });
+    QStringList folders;
+    if (!findGenomeFolders(folders))
+        return false;
     progress.show(folders.size(), tr("Searching..."));
 
     // Emptied first, so that the file holds the keys of this search only; it stays open for

@@ -17,6 +17,7 @@ private slots:
     void removal();
     void colourFlags();
     void updateKeepsOldArchitectures();
+    void updateByCogs();
     void whatSurvivesANewLoad();
 
 private:
@@ -33,6 +34,8 @@ void TestColoring::initTestCase()
     genome.genes = FixtureDatabase::genes(5, 1);
     genome.pfamLines = QStringList{"1\tPF00001\t1e-9\t60\t80\t1\t80", "1\tPF00002\t1e-9\t40\t80\t100\t180",
                                    "2\tPF00002\t1e-9\t40\t80\t1\t80"};
+    genome.cogLines = QStringList{"1\tCOG0002\t1e-9\t60\t80\t100\t180", "1\tCOG0001\t1e-9\t60\t80\t1\t80",
+                                  "3\tCOG0003\t1e-9\t20\t80\t1\t80"};
     fixture.addGenome(genome);
 }
 
@@ -125,6 +128,27 @@ void TestColoring::updateKeepsOldArchitectures()
     // Under a stricter score gene 2 has no architecture and keeps the one it had.
     database.updateColoredGenes(50, 33, 50, 250, 1);
     QCOMPARE(database.architecturesToColor(), (QList<QString>{"PF00001", "PF00002", "COG0003", "COG0004"}));
+}
+
+// Type 2 takes the COG architectures, also while the Pfam hits are read too.
+void TestColoring::updateByCogs()
+{
+    Database database(fixture.root(), 10, nullptr);
+    QVERIFY(load(database, QStringLiteral("1\n")));
+    QVERIFY(database.loadAnnotation(1));
+    QVERIFY(database.loadAnnotation(2));
+    database.addColoredGene(QStringLiteral("1"), QStringLiteral("PF00001|PF00002"));
+    database.addColoredGene(QStringLiteral("2"), QStringLiteral("PF00002"));
+    database.addColoredGene(QStringLiteral("3"), QStringLiteral("PF00003"));
+
+    database.updateColoredGenes(33, 33, 50, 250, 2);
+    // Gene 2 has no COG and gene 3 none above the score: both keep what they had.
+    QCOMPARE(database.architecturesToColor(), (QList<QString>{"COG0001|COG0002", "PF00002", "PF00003"}));
+
+    database.updateColoredGenes(0, 0, 100, 0, 2);
+    QCOMPARE(database.architecturesToColor(), (QList<QString>{"COG0001|COG0002", "PF00002", "COG0003"}));
+    database.updateColoredGenes(33, 33, 50, 250, 1);
+    QCOMPARE(database.architecturesToColor(), (QList<QString>{"PF00001|PF00002", "PF00002", "COG0003"}));
 }
 
 void TestColoring::whatSurvivesANewLoad()

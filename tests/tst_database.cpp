@@ -1,8 +1,20 @@
 #include "database.h"
+#include "fixturedatabase.h"
+#include "listfolder.h"
 
+#include <QApplication>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QtTest>
 
-// The state and per-gene queries of a database that has loaded nothing.
+namespace {
+
+enum Operation { LoadList, ReadMembrane, ReadCogs, Search };
+
+} // namespace
+
+// The state and per-gene queries of a database that has loaded nothing, and the progress
+// dialog of its long operations.
 class TestDatabase : public QObject
 {
     Q_OBJECT
@@ -10,6 +22,8 @@ class TestDatabase : public QObject
 private slots:
     void freshDatabase();
     void queriesOfAKeyNotLoaded();
+    void progressPerFolder_data();
+    void progressPerFolder();
 };
 
 void TestDatabase::freshDatabase()
@@ -61,6 +75,79 @@ void TestDatabase::queriesOfAKeyNotLoaded()
     QVERIFY(database.neighborhood(key, 4).isEmpty());
     // Asking inserts nothing.
     QVERIFY(!database.contains(key));
+}
+
+void TestDatabase::progressPerFolder_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QList<int>>("values");
+
+    // One step per folder, then the whole range once more at the end. Loading steps once per
+    // folder scanned, then once per folder read (two hold a listed gene), in a range of the
+    // two keys and the three folders.
+    QTest::newRow("loading a list") << int(LoadList) << "Loading..." << QList<int>{1, 2, 3, 4, 5, 5};
+    QTest::newRow("reading the membranes") << int(ReadMembrane) << "Hatching..." << QList<int>{1, 2, 2};
+    QTest::newRow("reading the COGs") << int(ReadCogs) << "Coloring..." << QList<int>{1, 2, 2};
+    QTest::newRow("searching") << int(Search) << "Searching..." << QList<int>{1, 2, 3, 3};
+}
+
+// While an operation works through the genome folders its dialog is shown, modal, without a
+// Cancel button, under the wait cursor, and moves on by one after each folder; it is reset
+// at the end.
+void TestDatabase::progressPerFolder()
+{
+    QFETCH(int, operation);
+    QFETCH(QString, label);
+    QFETCH(QList<int>, values);
+
+    FixtureDatabase fixture;
+    for (int genome = 1; genome <= 3; ++genome) {
+        FixtureDatabase::Genome folder;
+        folder.folder = folder.accession = QStringLiteral("NC_%1").arg(genome);
+        folder.genes = FixtureDatabase::genes(3, 10 * genome);
+        folder.cogLines = QStringList{QStringLiteral("%1\tCOG0001\t1e-9\t60\t80\t1\t80").arg(10 * genome)};
+        fixture.addGenome(folder);
+    }
+    ListFolder lists;
+    const QString list = lists.write(QStringLiteral("10\n20\n"));
+    Database database(fixture.root(), 10, nullptr);
+    if (operation != LoadList && operation != Search)
+        QVERIFY(database.loadList(list));
+
+    QList<int> seen;
+    QStringList faults;
+    auto *bar = database.findChild<QProgressBar *>();
+    QVERIFY(bar);
+    QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
+        // The last folder brings the value to the end of the range, where the dialog closes
+        // itself; the operation then sets it there once more.
+        const bool end = seen.contains(value);
+        seen.append(value);
+        if (end)
+            return;
+        if (!database.isVisible() || !database.isModal())
+            faults << QStringLiteral("hidden or not modal at %1").arg(value);
+        if (database.findChild<QPushButton *>())
+            faults << QStringLiteral("a Cancel button at %1").arg(value);
+        if (database.labelText() != label || database.maximum() != values.last())
+            faults << QStringLiteral("label or range at %1").arg(value);
+        if (!QApplication::overrideCursor() || QApplication::overrideCursor()->shape() != Qt::WaitCursor)
+            faults << QStringLiteral("no wait cursor at %1").arg(value);
+    });
+
+    const QString result = QDir(lists.path()).filePath(QStringLiteral("result.txt"));
+    const bool done = operation == LoadList       ? database.loadList(list)
+                      : operation == ReadMembrane ? database.loadAnnotation(0)
+                      : operation == ReadCogs     ? database.loadAnnotation(2)
+                                                  : database.searchAccession(QStringLiteral("COG0001"), 33, 33,
+                                                                             50, 250, result);
+    QVERIFY2(done, qPrintable(database.errorString()));
+    QCOMPARE(seen, values);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+    QVERIFY(!database.isVisible());
+    QCOMPARE(database.value(), -1);
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 QTEST_MAIN(TestDatabase)

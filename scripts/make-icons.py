@@ -1,142 +1,53 @@
 #!/usr/bin/env python3
-"""Draws the five tool-bar icons into images/ as 32x32 PNG files, and the application icon
-into desktop/icons/ at the sizes of the hicolor icon theme.
+"""Draws the five tool-bar icons into images/ as PNG files (32-bit RGBA), each at the pixel
+size the tool bars expect of it (Qt scales them to the tool bars' icon size), and the
+application icon into desktop/icons/ at the sizes of the hicolor icon theme.
 
-Run it again after changing a drawing; the PNG files are kept in the repository, so the
-build does not need Python.
+Every icon is drawn at four times its size and averaged down, so that slanted edges and
+round corners stay smooth. Run it again after changing a drawing; the PNG files are kept in
+the repository, so the build does not need Python.
 """
 import math
 import os
 import struct
 import zlib
 
-SIZE = 32
 HERE = os.path.dirname(os.path.abspath(__file__))
 IMAGES = os.path.join(HERE, "..", "images")
+HICOLOR = os.path.join(HERE, "..", "desktop", "icons", "hicolor")
+SUPERSAMPLING = 4
+APPLICATION_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 GREY = (96, 96, 96, 255)
 BLUE = (40, 90, 170, 255)
 LIGHT = (220, 228, 240, 255)
 GREEN = (60, 150, 80, 255)
 ORANGE = (220, 130, 40, 255)
+PALE_ORANGE = (251, 226, 196, 255)
+SKY = (206, 224, 245, 204)
+PAPER = (247, 249, 252, 255)
+STEEL = (196, 206, 220, 255)
+DARK = (70, 74, 80, 255)
 
 
-class Canvas:
-    def __init__(self, size=SIZE):
-        self.size = size
-        self.pixels = [[(0, 0, 0, 0)] * size for _ in range(size)]
+class Shape:
+    """A set of points given by a test, with the box that holds it."""
 
-    def dot(self, x, y, colour):
-        if 0 <= x < self.size and 0 <= y < self.size:
-            self.pixels[int(y)][int(x)] = colour
+    def __init__(self, inside, box):
+        self.inside = inside
+        self.box = box
 
-    def rect(self, x0, y0, x1, y1, colour):
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                self.dot(x, y, colour)
-
-    def line(self, x0, y0, x1, y1, colour, width=1):
-        steps = int(max(abs(x1 - x0), abs(y1 - y0)) * 2) + 1
-        for i in range(steps + 1):
-            x = x0 + (x1 - x0) * i / steps
-            y = y0 + (y1 - y0) * i / steps
-            for dx in range(width):
-                for dy in range(width):
-                    self.dot(round(x) + dx, round(y) + dy, colour)
-
-    def ring(self, cx, cy, radius, colour, width=2):
-        for y in range(self.size):
-            for x in range(self.size):
-                if abs(math.hypot(x - cx, y - cy) - radius) < width / 2:
-                    self.dot(x, y, colour)
-
-    def arrow(self, x0, x1, y, colour, hatched=False):
-        """A gene arrow pointing right, body from x0 to x1 - 5, head to x1."""
-        for x in range(x0, x1 + 1):
-            half = 3 if x <= x1 - 5 else max(0, (x1 - x) * 6 // 5)
-            for dy in range(-half, half + 1):
-                if hatched and (x + y + dy) % 3:
-                    continue
-                self.dot(x, y + dy, colour)
-
-    def png(self):
-        raw = b"".join(b"\0" + b"".join(struct.pack("4B", *p) for p in row) for row in self.pixels)
-
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-        header = struct.pack(">IIBBBBB", self.size, self.size, 8, 6, 0, 0, 0)
-        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
-                + chunk(b"IEND", b""))
+    def __and__(self, other):
+        box = (max(self.box[0], other.box[0]), max(self.box[1], other.box[1]),
+               min(self.box[2], other.box[2]), min(self.box[3], other.box[3]))
+        return Shape(lambda x, y: self.inside(x, y) and other.inside(x, y), box)
 
 
-def save_icon():
-    c = Canvas()
-    c.rect(4, 4, 27, 27, BLUE)
-    c.rect(9, 4, 22, 12, LIGHT)
-    c.rect(18, 6, 20, 10, BLUE)
-    c.rect(8, 17, 23, 27, LIGHT)
-    c.line(10, 20, 21, 20, GREY)
-    c.line(10, 23, 21, 23, GREY)
-    return c
-
-
-def search_icon():
-    c = Canvas()
-    c.ring(13, 13, 8, BLUE, 3)
-    c.line(19, 19, 27, 27, GREY, 3)
-    return c
-
-
-def sort_icon():
-    c = Canvas()
-    c.line(5, 5, 5, 26, GREY, 2)
-    for y in (8, 17, 26):
-        c.line(5, y, 12, y, GREY, 2)
-        c.arrow(14, 28, y, GREEN if y != 17 else ORANGE)
-    return c
-
-
-def mark_icon():
-    c = Canvas()
-    c.arrow(3, 28, 11, ORANGE, hatched=True)
-    c.arrow(3, 28, 22, GREEN)
-    return c
-
-
-def show_icon():
-    c = Canvas()
-    c.arrow(1, 12, 16, GREEN)
-    c.line(13, 16, 19, 16, GREY, 2)
-    c.arrow(20, 31, 16, ORANGE)
-    return c
-
-
-# The application icon is drawn at four times its size and averaged down, so that its
-# slanted arrow heads and round corners stay smooth at every size of the hicolor theme.
-SUPERSAMPLING = 4
-APPLICATION_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
-HICOLOR = os.path.join(HERE, "..", "desktop", "icons", "hicolor")
-
-
-def fill(canvas, shape, colour):
-    """Sets every pixel whose centre lies inside the shape, an (inside, bounding box) pair
-    in units of the canvas's width."""
-    inside, (x0, y0, x1, y1) = shape
-    n = canvas.size
-    for y in range(max(0, int(y0 * n)), min(n, int(y1 * n) + 1)):
-        for x in range(max(0, int(x0 * n)), min(n, int(x1 * n) + 1)):
-            if inside((x + 0.5) / n, (y + 0.5) / n):
-                canvas.pixels[y][x] = colour
-
-
-def rounded_rect(x0, y0, x1, y1, radius):
-    def inside(x, y):
-        dx = max(x0 + radius - x, 0, x - (x1 - radius))
-        dy = max(y0 + radius - y, 0, y - (y1 - radius))
-        return x0 <= x <= x1 and y0 <= y <= y1 and math.hypot(dx, dy) <= radius
-    return inside, (x0, y0, x1, y1)
+def segment_distance(px, py, x0, y0, x1, y1):
+    dx, dy = x1 - x0, y1 - y0
+    length = dx * dx + dy * dy
+    t = 0.0 if length == 0 else max(0.0, min(1.0, ((px - x0) * dx + (py - y0) * dy) / length))
+    return math.hypot(px - x0 - t * dx, py - y0 - t * dy)
 
 
 def polygon(points):
@@ -148,41 +59,168 @@ def polygon(points):
         return crossings % 2 == 1
     xs = [x for x, _ in points]
     ys = [y for _, y in points]
-    return inside, (min(xs), min(ys), max(xs), max(ys))
+    return Shape(inside, (min(xs), min(ys), max(xs), max(ys)))
 
 
-def gene_arrow(x0, x1, y, unit, direction):
-    """A gene of the drawing centred on y: a body three units high, a head five units high."""
+def outline(points, width):
+    half = width / 2
+    edges = list(zip(points, points[1:] + points[:1]))
+    xs = [x for x, _ in points]
+    ys = [y for _, y in points]
+    return Shape(lambda x, y: any(segment_distance(x, y, *a, *b) <= half for a, b in edges),
+                 (min(xs) - half, min(ys) - half, max(xs) + half, max(ys) + half))
+
+
+def rounded_rect(x0, y0, x1, y1, radius):
+    def inside(x, y):
+        dx = max(x0 + radius - x, 0, x - (x1 - radius))
+        dy = max(y0 + radius - y, 0, y - (y1 - radius))
+        return x0 <= x <= x1 and y0 <= y <= y1 and math.hypot(dx, dy) <= radius
+    return Shape(inside, (x0, y0, x1, y1))
+
+
+def disc(cx, cy, radius):
+    return Shape(lambda x, y: math.hypot(x - cx, y - cy) <= radius,
+                 (cx - radius, cy - radius, cx + radius, cy + radius))
+
+
+def ring(cx, cy, outer, inner):
+    return Shape(lambda x, y: inner <= math.hypot(x - cx, y - cy) <= outer,
+                 (cx - outer, cy - outer, cx + outer, cy + outer))
+
+
+def stroke(x0, y0, x1, y1, width):
+    half = width / 2
+    return Shape(lambda x, y: segment_distance(x, y, x0, y0, x1, y1) <= half,
+                 (min(x0, x1) - half, min(y0, y1) - half, max(x0, x1) + half, max(y0, y1) + half))
+
+
+def stripes(box, spacing, width):
+    """Diagonal hatching rising to the right, as the drawing hatches membrane proteins."""
+    return Shape(lambda x, y: (x + y) % spacing < width, box)
+
+
+def arrow_points(x0, x1, y, unit, direction=1, neck=1.5):
+    """The outline of a gene of the drawing centred on y: a body three units high and a
+    head five units high and neck units long, pointing right when direction > 0."""
     body, head = 1.5 * unit, 2.5 * unit
     if direction > 0:
-        neck = x1 - 1.5 * unit
-        return polygon([(x0, y - body), (neck, y - body), (neck, y - head), (x1, y),
-                        (neck, y + head), (neck, y + body), (x0, y + body)])
-    neck = x0 + 1.5 * unit
-    return polygon([(x1, y - body), (neck, y - body), (neck, y - head), (x0, y),
-                    (neck, y + head), (neck, y + body), (x1, y + body)])
+        start = x1 - neck * unit
+        return [(x0, y - body), (start, y - body), (start, y - head), (x1, y),
+                (start, y + head), (start, y + body), (x0, y + body)]
+    start = x0 + neck * unit
+    return [(x1, y - body), (start, y - body), (start, y - head), (x0, y),
+            (start, y + head), (start, y + body), (x1, y + body)]
 
 
-def reduced(canvas, factor):
-    """Averages each factor x factor block of pixels into one, weighting colours by opacity."""
-    out = Canvas(canvas.size // factor)
-    for y in range(out.size):
-        rows = canvas.pixels[y * factor:(y + 1) * factor]
-        for x in range(out.size):
-            block = [p for row in rows for p in row[x * factor:(x + 1) * factor]]
-            alpha = sum(p[3] for p in block)
-            if alpha:
-                colour = tuple(round(sum(p[i] * p[3] for p in block) / alpha) for i in range(3))
-                out.pixels[y][x] = colour + (round(alpha / len(block)),)
-    return out
+def gene_arrow(x0, x1, y, unit, direction=1, neck=1.5):
+    return polygon(arrow_points(x0, x1, y, unit, direction, neck))
+
+
+class Canvas:
+    """An image drawn at SUPERSAMPLING times its size: each fill sets the samples whose
+    centres lie inside the shape, and the image is their opacity-weighted average. Shapes
+    are given in units of `unit` pixels: 1 for pixel coordinates, the width for shapes
+    measured in fractions of the image."""
+
+    def __init__(self, width, height, unit=1):
+        self.width = width
+        self.height = height
+        self.unit = unit
+        self.samples = [[(0, 0, 0, 0)] * (width * SUPERSAMPLING) for _ in range(height * SUPERSAMPLING)]
+
+    def fill(self, shape, colour):
+        n = SUPERSAMPLING * self.unit
+        x0, y0, x1, y1 = shape.box
+        for y in range(max(0, int(y0 * n)), min(len(self.samples), int(y1 * n) + 1)):
+            row = self.samples[y]
+            for x in range(max(0, int(x0 * n)), min(len(row), int(x1 * n) + 1)):
+                if shape.inside((x + 0.5) / n, (y + 0.5) / n):
+                    row[x] = colour
+
+    def pixel(self, x, y):
+        block = [p for row in self.samples[y * SUPERSAMPLING:(y + 1) * SUPERSAMPLING]
+                 for p in row[x * SUPERSAMPLING:(x + 1) * SUPERSAMPLING]]
+        alpha = sum(p[3] for p in block)
+        if not alpha:
+            return (0, 0, 0, 0)
+        colour = tuple(round(sum(p[i] * p[3] for p in block) / alpha) for i in range(3))
+        return colour + (round(alpha / len(block)),)
+
+    def png(self):
+        raw = b"".join(b"\0" + b"".join(struct.pack("4B", *self.pixel(x, y)) for x in range(self.width))
+                       for y in range(self.height))
+
+        def chunk(kind, data):
+            body = kind + data
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0)
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
+                + chunk(b"IEND", b""))
+
+
+def save_icon():
+    """A floppy disk."""
+    c = Canvas(100, 100)
+    c.fill(polygon([(10, 16), (16, 10), (80, 10), (90, 20), (90, 84), (84, 90), (16, 90), (10, 84)]), BLUE)
+    c.fill(rounded_rect(27, 10, 73, 38, 3), STEEL)
+    c.fill(rounded_rect(58, 15, 67, 33, 2), BLUE)
+    c.fill(rounded_rect(21, 50, 79, 90, 5), PAPER)
+    for y in (62, 71, 80):
+        c.fill(stroke(30, y, 70, y, 3), STEEL)
+    return c
+
+
+def search_icon():
+    """A magnifying glass."""
+    c = Canvas(99, 96)
+    c.fill(disc(40, 39, 27), SKY)
+    c.fill(ring(40, 39, 31, 23), BLUE)
+    c.fill(stroke(63, 62, 86, 85, 15), DARK)
+    c.fill(stroke(60, 59, 64, 63, 11), BLUE)
+    return c
+
+
+def sort_icon():
+    """Genes hanging from the branches of a tree."""
+    c = Canvas(101, 101)
+    c.fill(stroke(14, 20, 14, 81, 6), GREY)
+    for y, colour in ((20, GREEN), (50, ORANGE), (81, BLUE)):
+        c.fill(stroke(14, y, 32, y, 6), GREY)
+        c.fill(gene_arrow(36, 95, y, 4.8, neck=3.75), colour)
+    c.fill(disc(14, 20, 6), DARK)
+    return c
+
+
+def mark_icon():
+    """A hatched gene of a membrane protein above a plain one."""
+    c = Canvas(100, 100)
+    hatched = arrow_points(7, 93, 30, 7.2, neck=3.6)
+    c.fill(polygon(hatched), PALE_ORANGE)
+    c.fill(polygon(hatched) & stripes((0, 0, 100, 100), 11, 4.5), ORANGE)
+    c.fill(outline(hatched, 3.5), ORANGE)
+    c.fill(gene_arrow(7, 93, 72, 7.2, neck=3.6), GREEN)
+    return c
+
+
+def show_icon():
+    """Two genes with the intergenic space between them drawn as a line."""
+    c = Canvas(101, 91)
+    c.fill(gene_arrow(3, 42, 45, 8, neck=1.9), GREEN)
+    c.fill(stroke(44, 45, 59, 45, 5), DARK)
+    for x in (44, 59):
+        c.fill(stroke(x, 37, x, 53, 3), DARK)
+    c.fill(gene_arrow(61, 98, 45, 8, neck=1.9), ORANGE)
+    return c
 
 
 def application_icon(size):
     """Three rows of genes aligned on the listed gene, orange, among their neighbours. The
     frame and the arrow bodies lie on sixteenths, so they stay sharp at 16, 32, 48 ... pixels."""
-    c = Canvas(size * SUPERSAMPLING)
-    fill(c, rounded_rect(1 / 16, 1 / 16, 15 / 16, 15 / 16, 0.18), BLUE)
-    fill(c, rounded_rect(2 / 16, 2 / 16, 14 / 16, 14 / 16, 0.12), LIGHT)
+    c = Canvas(size, size, unit=size)
+    c.fill(rounded_rect(1 / 16, 1 / 16, 15 / 16, 15 / 16, 0.18), BLUE)
+    c.fill(rounded_rect(2 / 16, 2 / 16, 14 / 16, 14 / 16, 0.12), LIGHT)
     left, right, unit = 3 / 16, 13 / 16, 1 / 24
     rows = (
         (4 / 16, ((left, 0.34, -1, GREEN), (0.66, right, 1, BLUE))),
@@ -190,12 +228,11 @@ def application_icon(size):
         (12 / 16, ((left, 0.34, 1, GREEN), (0.66, 0.75, 1, BLUE))),
     )
     for y, neighbours in rows:
-        fill(c, polygon([(left, y - 0.012), (right, y - 0.012), (right, y + 0.012), (left, y + 0.012)]),
-             GREY)
+        c.fill(polygon([(left, y - 0.012), (right, y - 0.012), (right, y + 0.012), (left, y + 0.012)]), GREY)
         for x0, x1, direction, colour in neighbours:
-            fill(c, gene_arrow(x0, x1, y, unit, direction), colour)
-        fill(c, gene_arrow(6 / 16, 10 / 16, y, unit, 1), ORANGE)
-    return reduced(c, SUPERSAMPLING)
+            c.fill(gene_arrow(x0, x1, y, unit, direction), colour)
+        c.fill(gene_arrow(6 / 16, 10 / 16, y, unit), ORANGE)
+    return c
 
 
 def main():

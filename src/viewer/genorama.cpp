@@ -2,6 +2,7 @@
 
 #include "database.h"
 #include "settings.h"
+#include "valuerange.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -11,19 +12,13 @@
 
 namespace {
 
-const int defaultRadius = 4;
-const int defaultMinimumBitScore = 33;
-const int defaultMinimumRelativeLength = 33;
-const int defaultMaximumOverlapping = 50;
-const int defaultTrustworthyBitScore = 250;
-// Genes read on each side of every listed gene, and the largest radius the view offers.
-const int maximumRadius = 10;
-
-// A stored 0 is no choice the user made: it reads back as the default.
-void replaceZero(int &value, int defaultValue)
+// A stored number is the user's only when a dialog could have produced it; anything else
+// (missing, not a number, out of range) reads back as the default.
+int storedValue(const QSettings &settings, const QString &key, const ValueRange &range)
 {
-    if (value == 0)
-        value = defaultValue;
+    bool isNumber = false;
+    const int value = settings.value(key).toInt(&isNumber);
+    return isNumber && range.contains(value) ? value : range.defaultValue;
 }
 
 } // namespace
@@ -31,11 +26,14 @@ void replaceZero(int &value, int defaultValue)
 Genorama::Genorama()
 {
     readSettings();
+    createActions();
+    createMenus();
+    createToolBars();
     statusBar();
     placeWindow();
     setFocus(Qt::OtherFocusReason);
     setFocusPolicy(Qt::StrongFocus);
-    database = new Database(databasePath, maximumRadius, this);
+    database = new Database(databasePath, Limits::maximumRadius, this);
 }
 
 Genorama::~Genorama() = default;
@@ -46,20 +44,14 @@ void Genorama::readSettings()
     databasePath = settings.value(QStringLiteral("databasePath")).toString();
     loadPath = settings.value(QStringLiteral("loadPath")).toString();
     savePath = settings.value(QStringLiteral("savePath")).toString();
-    neighborhoodRadius = settings.value(QStringLiteral("neighborhoodRadius"), defaultRadius).toInt();
-    minimumBitScore = settings.value(QStringLiteral("minimumBitScore"), defaultMinimumBitScore).toInt();
+    neighborhoodRadius = storedValue(settings, QStringLiteral("neighborhoodRadius"), Limits::radius);
+    minimumBitScore = storedValue(settings, QStringLiteral("minimumBitScore"), Limits::minimumBitScore);
     minimumRelativeLength =
-        settings.value(QStringLiteral("minimumRelativeLength"), defaultMinimumRelativeLength).toInt();
+        storedValue(settings, QStringLiteral("minimumRelativeLength"), Limits::minimumRelativeLength);
     maximumOverlapping =
-        settings.value(QStringLiteral("maximumOverlapping"), defaultMaximumOverlapping).toInt();
+        storedValue(settings, QStringLiteral("maximumOverlapping"), Limits::maximumOverlapping);
     trustworthyBitScore =
-        settings.value(QStringLiteral("trustworthyBitScore"), defaultTrustworthyBitScore).toInt();
-
-    replaceZero(neighborhoodRadius, defaultRadius);
-    replaceZero(minimumBitScore, defaultMinimumBitScore);
-    replaceZero(minimumRelativeLength, defaultMinimumRelativeLength);
-    replaceZero(maximumOverlapping, defaultMaximumOverlapping);
-    replaceZero(trustworthyBitScore, defaultTrustworthyBitScore);
+        storedValue(settings, QStringLiteral("trustworthyBitScore"), Limits::trustworthyBitScore);
 }
 
 void Genorama::writeSettings()

@@ -5,10 +5,18 @@
 
 class Database;
 class MainWidget;
+class QAction;
+class QActionGroup;
+class QColor;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPoint;
+class QToolBar;
 
 // The main window: owns the database for the program's whole life, keeps the
 // neighbourhood radius, the four hit thresholds and the remembered folders, and hosts the
-// view of the loaded list.
+// view of the loaded list. The commands live in source files of their own, one per family.
 class Genorama : public QMainWindow
 {
     Q_OBJECT
@@ -17,16 +25,44 @@ public:
     Genorama();
     ~Genorama() override;
 
+    void showGeneMenu(const QPoint &screenPosition);
+    void chooseColor(const QString &key, const QColor &color);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
+    void load();
+    void save();
+    void searchGenes();
+    void specifyDatabase();
+    void sortGenomesByTaxonomy(bool on);
+    void markGenesOfMembraneProteins(bool on);
+    void showIntergenes(bool on);
+    void colorByDomainArchitectures();
+    void colorByCOGArchitectures();
+    void colorByDomains();
+    void colorByCOGs();
+    void loadColorScheme();
+    void colorArchitectures();
+    void setNeighborhoodRadius();
+    void setValues();
     void about();
+    void setColorGenesComboBox(QAction *action);
+    void setColorGenesGroup(const int &index);
+    void modifyNeighborhoodRadius(const int &index);
+    void color();
+    void decolor();
 
 private:
     void readSettings();
     void writeSettings();
     void placeWindow();
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void createColorGenesComboBox();
+    void createNeighborhoodComboBox();
     void showStatus(const QString &message);
     void warn(const QString &message);
 
@@ -37,8 +73,43 @@ private:
     int maximumOverlapping = 0;
     int trustworthyBitScore = 0;
     MainWidget *mainWidget = nullptr;
+
+    QAction *loadAction;
+    QAction *saveAction;
+    QAction *exitAction;
+    QAction *searchGenesAction;
+    QAction *specifyDatabaseAction;
+    QAction *sortGenomesAction;
+    QAction *markGenesAction;
+    QAction *showIntergenesAction;
+    QAction *colorByDomainArchitecturesAction;
+    QAction *colorByCOGArchitecturesAction;
+    QAction *colorByDomainsAction;
+    QAction *colorByCOGsAction;
+    QAction *loadColorSchemeAction;
+    QAction *colorArchitecturesAction;
+    QAction *setNeighborhoodAction;
+    QAction *advancedSettingsAction;
+    QAction *aboutAction;
+    QAction *colorAction;
+    QAction *decolorAction;
+    QActionGroup *colorGenesGroup;
+    QComboBox *colorGenesComboBox;
+    QComboBox *neighborhoodComboBox;
+    QLabel *colorGenesLabel;
+    QLabel *neighborhoodLabel;
+    QMenu *fileMenu;
+    QMenu *databaseMenu;
+    QMenu *optionsMenu;
+    QMenu *colorGenesMenu;
+    QMenu *helpMenu;
+
     QString databasePath;
     QString lastAccession;
     QString loadPath;
     QString savePath;
+
+    QToolBar *fileToolBar;
+    QToolBar *databaseToolBar;
+    QToolBar *optionsToolBar;
 };

@@ -1,0 +1,9 @@
+#include "genorama.h"
+
+void Genorama::searchGenes()
+{
+}
+
+void Genorama::specifyDatabase()
+{
+}

@@ -10,12 +10,18 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QtTest>
 
 #include <functional>
@@ -415,6 +421,7 @@ void TestDialogs::colorTextPressClearsExample()
     ColorText opened = openColorText(kind, &mainWindow);
     showActive(*opened.dialog);
     QTest::mouseClick(opened.edit->viewport(), Qt::LeftButton, {}, QPoint(300, 200));
+    QCOMPARE(QApplication::focusWidget(), opened.edit);
     QVERIFY(opened.edit->toPlainText().isEmpty());
     QVERIFY(!opened.edit->showsExample());
     QVERIFY(!opened.acceptButton->isEnabled());
@@ -630,6 +637,27 @@ void TestDialogs::databaseDialogStartsFromPath()
     QCOMPARE(empty.windowTitle(), QStringLiteral("Specify Database"));
     QVERIFY(!button(empty, QStringLiteral("Save"))->isEnabled());
     QVERIFY(empty.path().isEmpty());
+
+    // The seven files of a genome folder, in two columns for two example folders.
+    QTextDocument help;
+    help.setHtml(empty.findChild<QLabel *>()->text());
+    QVERIFY(help.toPlainText().startsWith(QStringLiteral("Specify a folder containing child folders named")));
+    const QList<QTextFrame *> frames = help.rootFrame()->childFrames();
+    QCOMPARE(frames.size(), 1);
+    auto *table = qobject_cast<QTextTable *>(frames.first());
+    QVERIFY(table);
+    QCOMPARE(table->rows(), 7);
+    QCOMPARE(table->columns(), 2);
+    QStringList firstFolder;
+    for (int row = 0; row < table->rows(); ++row) {
+        firstFolder << table->cellAt(row, 0).firstCursorPosition().block().text();
+        QCOMPARE(table->cellAt(row, 1).firstCursorPosition().block().text(),
+                 QString(firstFolder.last()).replace(QStringLiteral("Accession1"), QStringLiteral("Accession2")));
+    }
+    QCOMPARE(firstFolder, QStringList({QStringLiteral("a_Accession1.gis"), QStringLiteral("a_Accession1.ids"),
+                                       QStringLiteral("c_Accession1.txt"), QStringLiteral("d_Accession1.txt"),
+                                       QStringLiteral("g_Accession1.fasta"), QStringLiteral("m_Accession1.txt"),
+                                       QStringLiteral("p_Accession1.fasta")}));
 
     SpecifyDatabaseDialog given(QStringLiteral("/data/genomes"), &mainWindow);
     showActive(given);

@@ -1,6 +1,8 @@
 #include "genorama.h"
 #include "temporarysettings.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
@@ -175,7 +177,10 @@ void TestMainWindow::aboutBox()
         text = box->text();
         box->accept();
     });
-    QMetaObject::invokeMethod(&window, "about");
+    // Help > About, as the user opens it.
+    QMenu *help = window.menuBar()->actions().constLast()->menu();
+    QVERIFY(help);
+    help->actions().constFirst()->trigger();
     QCOMPARE(title, QStringLiteral("About Genorama"));
     QVERIFY2(text.startsWith(QStringLiteral("<h2>Genorama</h2>")), qPrintable(text));
 }

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QToolButton>
@@ -122,7 +121,6 @@ private slots:
     void comboChoiceRunsColorCommandOnce();
     void reapplyingModeRunsColorCommandOnce();
     void exitClosesAndWritesSettings();
-    void aboutOpensAboutBox();
 
 private:
     TemporarySettings settings;
@@ -488,20 +486,6 @@ void TestMenus::exitClosesAndWritesSettings()
     command(window, QStringLiteral("Exit"))->trigger();
     QVERIFY(!window.isVisible());
     QCOMPARE(store().value(QStringLiteral("neighborhoodRadius")).toInt(), 4);
-}
-
-void TestMenus::aboutOpensAboutBox()
-{
-    Genorama window;
-    QString title;
-    QTimer::singleShot(0, &window, [&]() {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        title = box->windowTitle();
-        box->accept();
-    });
-    command(window, QStringLiteral("About"))->trigger();
-    QCOMPARE(title, QStringLiteral("About Genorama"));
 }
 
 QTEST_MAIN(TestMenus)

@@ -38,9 +38,12 @@ QAction *newToolBarAction(const QString &text, const QString &tip, const QString
     return action;
 }
 
+// A checked icon is hard to tell from an unchecked one in a menu: the menus show a check
+// box instead, the tool bars the icon.
 QAction *newCheckableAction(QAction *action, bool checked)
 {
     action->setCheckable(true);
+    action->setIconVisibleInMenu(false);
     action->setChecked(checked);
     return action;
 }

@@ -25,6 +25,8 @@ private slots:
     void browse();
 
 private:
+    static QString helpText();
+
     QLabel *helpLabel;
     QLineEdit *pathEdit;
     QPushButton *browseButton;

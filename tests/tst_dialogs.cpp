@@ -19,9 +19,6 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocument>
-#include <QTextFrame>
-#include <QTextTable>
 #include <QtTest>
 
 #include <functional>
@@ -638,21 +635,20 @@ void TestDialogs::databaseDialogStartsFromPath()
     QVERIFY(!button(empty, QStringLiteral("Save"))->isEnabled());
     QVERIFY(empty.path().isEmpty());
 
-    // The seven files of a genome folder, in two columns for two example folders.
-    QTextDocument help;
-    help.setHtml(empty.findChild<QLabel *>()->text());
-    QVERIFY(help.toPlainText().startsWith(QStringLiteral("Specify a folder containing child folders named")));
-    const QList<QTextFrame *> frames = help.rootFrame()->childFrames();
-    QCOMPARE(frames.size(), 1);
-    auto *table = qobject_cast<QTextTable *>(frames.first());
-    QVERIFY(table);
-    QCOMPARE(table->rows(), 7);
-    QCOMPARE(table->columns(), 2);
+    // The seven files of a genome folder, in two columns for two example folders, as plain text.
+    auto *help = empty.findChild<QLabel *>();
+    QCOMPARE(help->textFormat(), Qt::PlainText);
+    const QStringList lines = help->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 10);
+    QVERIFY(lines.first().startsWith(QStringLiteral("Specify a folder containing child folders named")));
+    QCOMPARE(lines.at(2), QString());
     QStringList firstFolder;
-    for (int row = 0; row < table->rows(); ++row) {
-        firstFolder << table->cellAt(row, 0).firstCursorPosition().block().text();
-        QCOMPARE(table->cellAt(row, 1).firstCursorPosition().block().text(),
-                 QString(firstFolder.last()).replace(QStringLiteral("Accession1"), QStringLiteral("Accession2")));
+    for (const QString &line : lines.mid(3)) {
+        const QStringList columns = line.split(QStringLiteral("\t\t"));
+        QCOMPARE(columns.size(), 2);
+        firstFolder << columns.first();
+        QCOMPARE(columns.last(), QString(columns.first()).replace(QStringLiteral("Accession1"),
+                                                                 QStringLiteral("Accession2")));
     }
     QCOMPARE(firstFolder, QStringList({QStringLiteral("a_Accession1.gis"), QStringLiteral("a_Accession1.ids"),
                                        QStringLiteral("c_Accession1.txt"), QStringLiteral("d_Accession1.txt"),

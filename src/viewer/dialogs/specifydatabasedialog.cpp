@@ -9,49 +9,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// The help names the files of two example genome folders in two columns parted by tabs.
-// Tab stops cannot keep columns of names of different lengths in line, so the lines with
-// columns are shown as the rows of a table and the other lines as paragraphs.
-QString withColumnsAsTable(const QString &text)
-{
-    QString html;
-    bool inTable = false;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        const QStringList cells = line.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
-        if (cells.size() > 1) {
-            if (!inTable)
-                html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
-            inTable = true;
-            html += QStringLiteral("<tr>");
-            for (const QString &cell : cells)
-                html += QStringLiteral("<td style=\"padding-right: 40px\">") + cell.toHtmlEscaped()
-                        + QStringLiteral("</td>");
-            html += QStringLiteral("</tr>");
-            continue;
-        }
-        if (inTable)
-            html += QStringLiteral("</table>");
-        inTable = false;
-        const QString paragraph = line.isEmpty() ? QStringLiteral("&nbsp;") : line.toHtmlEscaped();
-        html += QStringLiteral("<p style=\"margin: 0\">") + paragraph + QStringLiteral("</p>");
-    }
-    if (inTable)
-        html += QStringLiteral("</table>");
-    return html;
-}
-
-} // namespace
-
 SpecifyDatabaseDialog::SpecifyDatabaseDialog(const QString &databasePath, QWidget *parent)
     : QDialog(parent),
-      helpLabel(new QLabel(withColumnsAsTable(helpText()), this)),
+      helpLabel(new QLabel(helpText(), this)),
       pathEdit(new QLineEdit(this)), browseButton(new QPushButton(tr("Browse..."), this)),
       cancelButton(new QPushButton(tr("Cancel"), this)), saveButton(new QPushButton(tr("Save"), this))
 {
-    helpLabel->setTextFormat(Qt::RichText);
+    helpLabel->setTextFormat(Qt::PlainText);
     pathEdit->setReadOnly(true);
     pathEdit->setText(databasePath);
     connect(pathEdit, &QLineEdit::textChanged, this, &SpecifyDatabaseDialog::enableSaveButton);

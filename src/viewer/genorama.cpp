@@ -98,7 +98,19 @@ void Genorama::showStatus(const QString &message)
     statusBar()->showMessage(message, 0);
 }
 
+// Messages carry file names and the database's texts: they are shown as written, never
+// taken for markup.
 void Genorama::warn(const QString &message)
 {
-    QMessageBox::warning(this, tr("Warning"), message, QMessageBox::Ok, QMessageBox::NoButton);
+    QMessageBox box(QMessageBox::Warning, tr("Warning"), message, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool Genorama::confirm(const QString &title, const QString &question)
+{
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }

@@ -65,6 +65,22 @@ private:
     void createNeighborhoodComboBox();
     void showStatus(const QString &message);
     void warn(const QString &message);
+    bool confirm(const QString &title, const QString &question);
+
+    void showUnavailable();
+    void loadTextFile(const QString &path);
+    void loadSearchResults(const QString &path);
+    bool replaceView(const QString &listPath, const QString &loadedMessage);
+    void savePdf(const QString &fileName);
+    QString currentDatabaseFolder() const;
+    bool hasView() const;
+
+    bool readAnnotation(int type);
+    void colorGenes(int type, void (MainWidget::*coloring)(), bool marksMembraneProteins,
+                    const QString &message);
+    void showColorModeInEffect();
+    void reapplyColorMode();
+    void storeColor(const QString &key, const QColor &color);
 
     Database *database;
     int neighborhoodRadius = 0;

@@ -246,9 +246,13 @@ void Genorama::createNeighborhoodComboBox()
 }
 
 // Only the combo box follows a menu choice: its signals are blocked meanwhile, because
-// letting it trigger the same action again would run the colour command a second time.
+// letting it trigger the same action again would run the colour command a second time. A
+// mode that could not be applied is unchecked again by then, and the combo box already
+// shows the mode in effect.
 void Genorama::setColorGenesComboBox(QAction *action)
 {
+    if (!action->isChecked())
+        return;
     const int index = colorGenesComboBox->findText(action->text());
     if (index < 0)
         return;

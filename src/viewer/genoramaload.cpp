@@ -1,13 +1,135 @@
+// The commands that make, arrange and export the view: load, sort and save.
 #include "genorama.h"
+
+#include "database.h"
+#include "mainwidget.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 
 void Genorama::load()
 {
+    if (!database->isValid()) {
+        warn(tr("Could not load a text file.\n\nPlease, specify a path to a database\nusing the Database menu."));
+        return;
+    }
+    if (loadPath.isEmpty())
+        loadPath = QDir::homePath();
+    // "*.*" would hide the files whose names have no dot.
+    const QFileInfo chosen(QFileDialog::getOpenFileName(this, tr("Load"), loadPath,
+                                                        tr("Text files (*.txt);;All files (*)")));
+    const QString path = chosen.canonicalFilePath();
+    if (path.isEmpty())
+        return;
+    loadPath = chosen.canonicalPath();
+    if (QFileInfo(path).suffix().toLower() == QLatin1String("ols"))
+        showUnavailable();
+    else
+        loadTextFile(path);
 }
 
+void Genorama::loadTextFile(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (!replaceView(path, tr("A text file '%1' was loaded").arg(name)))
+        warn(tr("Could not load a text file '%1'.\n\n%2.").arg(name, database->errorString()));
+}
+
+// The old view goes before the list is read, so a failed load leaves the window without one.
+bool Genorama::replaceView(const QString &listPath, const QString &loadedMessage)
+{
+    delete mainWidget;
+    mainWidget = nullptr;
+    if (!database->loadList(listPath))
+        return false;
+    showStatus(loadedMessage);
+    mainWidget = new MainWidget(database, this);
+    mainWidget->setRadius(neighborhoodRadius);
+    mainWidget->setMinimumBitScore(minimumBitScore);
+    mainWidget->setMinimumRelativeLength(minimumRelativeLength);
+    mainWidget->setMaximumOverlapping(maximumOverlapping);
+    mainWidget->setTrustworthyBitScore(trustworthyBitScore);
+    setCentralWidget(mainWidget);
+    sortGenomesByTaxonomy(sortGenomesAction->isChecked());
+    return true;
+}
+
+bool Genorama::hasView() const
+{
+    return database->isLoaded() && mainWidget;
+}
+
+void Genorama::sortGenomesByTaxonomy(bool on)
+{
+    if (!hasView())
+        return;
+    if (on) {
+        mainWidget->showTaxonomyTree();
+        showStatus(tr("Genomes were sorted by taxonomy"));
+    } else {
+        mainWidget->showGenomeTable();
+        showStatus(tr("Genomes were sorted by default"));
+    }
+    mainWidget->relayout();
+    showIntergenes(showIntergenesAction->isChecked());
+    reapplyColorMode();
+    markGenesOfMembraneProteins(markGenesAction->isChecked());
+}
+
+// Qt's dialog adds no suffix: a bare name is taken for a PDF, and only PDFs are written.
 void Genorama::save()
 {
+    if (!hasView())
+        return;
+    if (savePath.isEmpty())
+        savePath = QDir::homePath();
+    QString fileName =
+        QFileDialog::getSaveFileName(this, tr("Save"), savePath, tr("PDF (*.pdf);;All files (*)"));
+    if (fileName.isEmpty())
+        return;
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("ols")) {
+        showUnavailable();
+        return;
+    }
+    if (suffix.isEmpty()) {
+        fileName += QStringLiteral(".pdf");
+        // The dialog asked about the name as typed, not about this one.
+        if (QFileInfo::exists(fileName)
+            && !confirm(tr("Save"), tr("A file '%1' already exists.\nDo you want to replace it?")
+                                        .arg(QFileInfo(fileName).fileName())))
+            return;
+    } else if (suffix != QLatin1String("pdf")) {
+        warn(tr("Could not save PDF '%1'.\n\nPlease, give the file the suffix .pdf.")
+                 .arg(QFileInfo(fileName).fileName()));
+        return;
+    }
+    savePdf(fileName);
 }
 
-void Genorama::sortGenomesByTaxonomy(bool)
+void Genorama::savePdf(const QString &fileName)
 {
+    const QFileInfo file(fileName);
+    const PdfExport result = mainWidget->exportPdf(fileName);
+    switch (result.outcome) {
+    case PdfExport::Saved:
+        savePath = file.canonicalPath();
+        showStatus(tr("PDF '%1' was saved").arg(file.fileName()));
+        return;
+    case PdfExport::DrawingNotSaved:
+        warn(tr("Could not save PDF '%1'.").arg(file.fileName()));
+        return;
+    case PdfExport::LegendNotSaved:
+        // The drawing is written; only its legend is missing.
+        savePath = file.canonicalPath();
+        warn(tr("Could not save PDF '%1'.").arg(QFileInfo(result.legendFileName).fileName()));
+        return;
+    }
+}
+
+void Genorama::showUnavailable()
+{
+    warn(tr("Sorry, this option is currently unavailable."));
 }

@@ -1,0 +1,386 @@
+#include "listfolder.h"
+#include "mainwindowdriver.h"
+#include "viewfixture.h"
+#include "viewitems.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTreeView>
+#include <QtTest>
+
+namespace {
+
+// 102 and 103 are neighbours in one genome, 703 lies in another, 999 in none.
+const QByteArray mixedList = "102\n999\n103\nNP_703.1\n";
+
+QStringList statusMessages(const QSignalSpy &spy)
+{
+    QStringList messages;
+    for (const QList<QVariant> &arguments : spy)
+        if (!arguments.constFirst().toString().isEmpty())
+            messages.append(arguments.constFirst().toString());
+    return messages;
+}
+
+QSettings store()
+{
+    return genoramaSettings();
+}
+
+bool isPdf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
+}
+
+} // namespace
+
+// File > "Load...", "Sort Genomes By Taxonomy" and File > "Save" through the real main window.
+class TestLoadCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadShowsRowsAndMissingIdentifiers();
+    void loadPostsMessagesInOrder_data();
+    void loadPostsMessagesInOrder();
+    void loadDialog();
+    void cancelledLoadKeepsView();
+    void olsListIsUnavailable();
+    void failedLoadLeavesNoView();
+    void listThroughLinkLoadsUnderItsOwnName();
+    void sortByTaxonomyAndBack();
+    void saveWritesDrawingAndLegend_data();
+    void saveWritesDrawingAndLegend();
+    void saveBareNameOverExistingFile_data();
+    void saveBareNameOverExistingFile();
+    void saveRefusesOtherSuffixes_data();
+    void saveRefusesOtherSuffixes();
+    void saveWithUnwritableLegend();
+    void saveWithoutViewDoesNothing();
+
+private:
+    ViewFixture fixture;
+    ListFolder lists;
+};
+
+void TestLoadCommands::loadShowsRowsAndMissingIdentifiers()
+{
+    MainWindowDriver driver(fixture.root());
+    QVERIFY(driver.load(lists.write(mixedList)));
+    QCOMPARE(ViewItems::rowCount(driver.view()), 3);
+    QCOMPARE(ViewItems::missingTexts(driver.view()), QStringList({QStringLiteral("999")}));
+    // The default view: the genome table, intergenic spaces shown, coloured by COGs.
+    QVERIFY(ViewItems::shownIntergeneCount(driver.view()) > 0);
+    QCOMPARE(driver.view()->colorMode(), int(ColorMode::Cogs));
+    // 103 has two COGs, in its own row and in 102's.
+    QCOMPARE(ViewItems::shownGenes(driver.view(), true), QStringList(4, QStringLiteral("103")));
+    QCOMPARE(driver.status(), QStringLiteral("Genes were colored by protein COGs"));
+    QCOMPARE(driver.takeWarnings(), QStringList());
+    QCOMPARE(driver.problems(), QString());
+    // The list's folder is remembered for the next load and the next start.
+    driver.window().close();
+    QCOMPARE(store().value(QStringLiteral("loadPath")).toString(), QDir(lists.path()).canonicalPath());
+}
+
+void TestLoadCommands::loadPostsMessagesInOrder_data()
+{
+    QTest::addColumn<bool>("hatching");
+    QTest::addColumn<QStringList>("messages");
+    const QString loaded = QStringLiteral("A text file '%1' was loaded");
+    const QString hatched = QStringLiteral("Genes of presumably membrane proteins were marked with hatching");
+    QTest::newRow("hatching off") << false
+                                  << QStringList({loaded, QStringLiteral("Genomes were sorted by default"),
+                                                  QStringLiteral("Intergenic spaces were shown as lines"),
+                                                  QStringLiteral("Genes were colored by protein COGs")});
+    QTest::newRow("hatching on") << true
+                                 << QStringList({loaded, QStringLiteral("Genomes were sorted by default"),
+                                                 QStringLiteral("Intergenic spaces were shown as lines"), hatched,
+                                                 QStringLiteral("Genes were colored by protein COGs"), hatched});
+}
+
+// Every load re-applies the view options in one order, each with its message.
+void TestLoadCommands::loadPostsMessagesInOrder()
+{
+    QFETCH(bool, hatching);
+    QFETCH(QStringList, messages);
+    MainWindowDriver driver(fixture.root());
+    driver.action(QStringLiteral("Mark Genes Of Membrane Proteins"))->setChecked(hatching);
+    QSignalSpy spy(driver.window().statusBar(), &QStatusBar::messageChanged);
+    const QString list = lists.write(mixedList);
+    QVERIFY(driver.load(list));
+    messages.first() = messages.first().arg(QFileInfo(list).fileName());
+    QCOMPARE(statusMessages(spy), messages);
+    QCOMPARE(ViewItems::hatchedGenes(driver.view()), hatching ? QStringList({QStringLiteral("103")}) : QStringList());
+    QCOMPARE(driver.problems(), QString());
+}
+
+// The dialog starts in the home folder the first time, then in the last list's folder, and
+// offers every file, also one whose name has no dot.
+void TestLoadCommands::loadDialog()
+{
+    MainWindowDriver driver(fixture.root());
+    QStringList titles;
+    QStringList folders;
+    QStringList filters;
+    for (int i = 0; i < 3; ++i) {
+        driver.answer<QFileDialog>([&](QFileDialog *dialog) {
+            titles << dialog->windowTitle();
+            folders << dialog->directory().absolutePath();
+            filters = dialog->nameFilters();
+            QVERIFY(MainWindowDriver::chooseFile(dialog, lists.write(mixedList)));
+        });
+        driver.trigger(QStringLiteral("Load..."));
+    }
+    QCOMPARE(titles, QStringList(3, QStringLiteral("Load")));
+    QCOMPARE(folders.at(0), QDir::homePath());
+    QCOMPARE(folders.at(1), QDir(lists.path()).canonicalPath());
+    QCOMPARE(filters, QStringList({QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")}));
+    QVERIFY(QDir::match(QStringLiteral("*"), QStringLiteral("genes")));
+    QCOMPARE(driver.problems(), QString());
+}
+
+void TestLoadCommands::cancelledLoadKeepsView()
+{
+    MainWindowDriver driver(fixture.root());
+    QVERIFY(driver.load(lists.write(mixedList)));
+    MainWidget *view = driver.view();
+    const QString status = driver.status();
+    driver.answerFileDialog(QString());
+    driver.trigger(QStringLiteral("Load..."));
+    QCOMPARE(driver.view(), view);
+    QCOMPARE(driver.status(), status);
+    QCOMPARE(driver.problems(), QString());
+}
+
+// The suffix is told in any case; the folder is remembered all the same.
+void TestLoadCommands::olsListIsUnavailable()
+{
+    MainWindowDriver driver(fixture.root());
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("genes.OlS"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(mixedList);
+    file.close();
+    QVERIFY(!driver.load(path));
+    QCOMPARE(driver.takeWarnings(), QStringList({QStringLiteral("Sorry, this option is currently unavailable.")}));
+    driver.window().close();
+    QCOMPARE(store().value(QStringLiteral("loadPath")).toString(), QDir(folder.path()).canonicalPath());
+    QCOMPARE(driver.problems(), QString());
+}
+
+// A failed load takes the old view with it; the view commands then have nothing to act on.
+void TestLoadCommands::failedLoadLeavesNoView()
+{
+    MainWindowDriver driver(fixture.root());
+    QVERIFY(driver.load(lists.write(mixedList)));
+    const QString bad = lists.write(QByteArray("<b>not</b> an identifier\n"));
+    QVERIFY(!driver.load(bad));
+    QCOMPARE(driver.takeWarnings(),
+             QStringList({QStringLiteral("Could not load a text file '%1'.\n\nWrong file format.")
+                              .arg(QFileInfo(bad).fileName())}));
+    QVERIFY(!driver.window().centralWidget());
+    const QString status = driver.status();
+    driver.trigger(QStringLiteral("Sort Genomes By Taxonomy"));
+    driver.trigger(QStringLiteral("By Domains"));
+    driver.trigger(QStringLiteral("Save"));
+    QVERIFY(!driver.view());
+    QCOMPARE(driver.status(), status);
+
+    const QString unknown = lists.write(QByteArray("999999\n"));
+    QVERIFY(!driver.load(unknown));
+    QCOMPARE(driver.takeWarnings(),
+             QStringList({QStringLiteral("Could not load a text file '%1'.\n\nNothing found in the database.")
+                              .arg(QFileInfo(unknown).fileName())}));
+    QCOMPARE(driver.problems(), QString());
+}
+
+void TestLoadCommands::listThroughLinkLoadsUnderItsOwnName()
+{
+    MainWindowDriver driver(fixture.root());
+    QTemporaryDir folder;
+    const QString target = lists.write(mixedList);
+    const QString link = QDir(folder.path()).filePath(QStringLiteral("link.txt"));
+    QVERIFY(QFile::link(target, link));
+    QSignalSpy spy(driver.window().statusBar(), &QStatusBar::messageChanged);
+    QVERIFY(driver.load(link));
+    QCOMPARE(statusMessages(spy).constFirst(),
+             QStringLiteral("A text file '%1' was loaded").arg(QFileInfo(target).fileName()));
+    driver.window().close();
+    QCOMPARE(store().value(QStringLiteral("loadPath")).toString(), QDir(lists.path()).canonicalPath());
+}
+
+// The tree gives 103 no row of its own: it lies next to 102 in the same genome.
+void TestLoadCommands::sortByTaxonomyAndBack()
+{
+    MainWindowDriver driver(fixture.root());
+    QVERIFY(driver.load(lists.write(mixedList)));
+    QAction *sort = driver.action(QStringLiteral("Sort Genomes By Taxonomy"));
+    QAction *hatching = driver.action(QStringLiteral("Mark Genes Of Membrane Proteins"));
+    hatching->setChecked(true);
+    driver.trigger(QStringLiteral("By Domains"));
+
+    QSignalSpy spy(driver.window().statusBar(), &QStatusBar::messageChanged);
+    sort->setChecked(true);
+    QVERIFY(driver.view()->findChild<QTreeView *>());
+    QCOMPARE(ViewItems::rowCount(driver.view()), 2);
+    QCOMPARE(ViewItems::missingTexts(driver.view()), QStringList({QStringLiteral("999")}));
+    QCOMPARE(driver.view()->colorMode(), int(ColorMode::Domains));
+    QCOMPARE(ViewItems::hatchedGenes(driver.view()), QStringList({QStringLiteral("103")}));
+    QCOMPARE(statusMessages(spy).constFirst(), QStringLiteral("Genomes were sorted by taxonomy"));
+    QCOMPARE(driver.status(), QStringLiteral("Genes of presumably membrane proteins were marked with hatching"));
+
+    spy.clear();
+    hatching->setChecked(false);
+    sort->setChecked(false);
+    QVERIFY(!driver.view()->findChild<QTreeView *>());
+    QCOMPARE(ViewItems::rowCount(driver.view()), 3);
+    QCOMPARE(ViewItems::hatchedGenes(driver.view()), QStringList());
+    const QString unmarked = QStringLiteral("Genes of presumably membrane proteins are not marked");
+    QCOMPARE(statusMessages(spy),
+             QStringList({unmarked, QStringLiteral("Genomes were sorted by default"),
+                          QStringLiteral("Intergenic spaces were shown as lines"), unmarked,
+                          QStringLiteral("Genes were colored by protein domains"), unmarked}));
+    QCOMPARE(driver.problems(), QString());
+}
+
+void TestLoadCommands::saveWritesDrawingAndLegend_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("drawing");
+    QTest::addColumn<QString>("legend");
+    QTest::newRow("pdf") << QStringLiteral("map.pdf") << QStringLiteral("map.pdf") << QStringLiteral("map_CS.pdf");
+    QTest::newRow("capitals") << QStringLiteral("map.PDF") << QStringLiteral("map.PDF") << QStringLiteral("map_CS.pdf");
+    QTest::newRow("no suffix") << QStringLiteral("map") << QStringLiteral("map.pdf") << QStringLiteral("map_CS.pdf");
+}
+
+void TestLoadCommands::saveWritesDrawingAndLegend()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, drawing);
+    QFETCH(QString, legend);
+    MainWindowDriver driver(fixture.root());
+    QVERIFY(driver.load(lists.write(mixedList)));
+    QTemporaryDir folder;
+    QStringList startFolders;
+    driver.answer<QFileDialog>([&](QFileDialog *dialog) {
+        startFolders << dialog->directory().absolutePath() << dialog->windowTitle();
+        startFolders += dialog->nameFilters();
+        QVERIFY(MainWindowDriver::chooseFile(dialog, QDir(folder.path()).filePath(typed)));
+    });
+    driver.trigger(QStringLiteral("Save"));
+    QCOMPARE(startFolders, QStringList({QDir::homePath(), QStringLiteral("Save"), QStringLiteral("PDF (*.pdf)"),
+                                        QStringLiteral("All files (*)")}));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name), QStringList({drawing, legend}));
+    QVERIFY(isPdf(QDir(folder.path()).filePath(drawing)));
+    QVERIFY(isPdf(QDir(folder.path()).filePath(legend)));
+    QCOMPARE(driver.status(), QStringLiteral("PDF '%1' was saved").arg(drawing));
+    QCOMPARE(driver.takeWarnings(), QStringList());
+    driver.window().close();
+    QCOMPARE(store().value(QStringLiteral("savePath")).toString(), QDir(folder.path()).canonicalPath());
+    QCOMPARE(driver.problems(), QString());
+}
+
+void TestLoadCommands::saveBareNameOverExistingFile_data()
+{
+    QTest::addColumn<bool>("folderInTheWay");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::newRow("file replaced") << false << true << QStringList();
+    QTest::newRow("file kept") << false << false << QStringList();
+    QTest::newRow("folder in the way") << true << true
+                                       << QStringList({QStringLiteral("Could not save PDF 'map.pdf'.")});
+}
+
+// The dialog asked about "map"; "map.pdf" is asked about before it is replaced.
+void TestLoadCommands::saveBareNameOverExistingFile()
+{
+    QFETCH(bool, folderInTheWay);
+    QFETCH(bool, replace);
+    QFETCH(QStringList, warnings);
+    MainWindowDriver driver(fixture.root());
+    QVERIFY(driver.load(lists.write(mixedList)));
+    QTemporaryDir folder;
+    const QString existing = QDir(folder.path()).filePath(QStringLiteral("map.pdf"));
+    if (folderInTheWay) {
+        QVERIFY(QDir().mkdir(existing));
+    } else {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("mine");
+    }
+    QString question;
+    driver.answerFileDialog(QDir(folder.path()).filePath(QStringLiteral("map")));
+    driver.answer<QMessageBox>([&](QMessageBox *box) {
+        question = box->text();
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    driver.trigger(QStringLiteral("Save"));
+    QCOMPARE(question, QStringLiteral("A file 'map.pdf' already exists.\nDo you want to replace it?"));
+    QCOMPARE(driver.takeWarnings(), warnings);
+    const bool written = replace && !folderInTheWay;
+    QCOMPARE(isPdf(existing), written);
+    QCOMPARE(QFileInfo::exists(QDir(folder.path()).filePath(QStringLiteral("map_CS.pdf"))), written);
+    QCOMPARE(driver.problems(), QString());
+}
+
+void TestLoadCommands::saveRefusesOtherSuffixes_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("png") << QStringLiteral("map.png")
+                         << QStringLiteral("Could not save PDF 'map.png'.\n\nPlease, give the file the suffix .pdf.");
+    QTest::newRow("ols") << QStringLiteral("map.OLS") << QStringLiteral("Sorry, this option is currently unavailable.");
+}
+
+void TestLoadCommands::saveRefusesOtherSuffixes()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, warning);
+    MainWindowDriver driver(fixture.root());
+    QVERIFY(driver.load(lists.write(mixedList)));
+    QTemporaryDir folder;
+    driver.answerFileDialog(QDir(folder.path()).filePath(typed));
+    driver.trigger(QStringLiteral("Save"));
+    QCOMPARE(driver.takeWarnings(), QStringList({warning}));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+    driver.window().close();
+    QCOMPARE(store().value(QStringLiteral("savePath")).toString(), QDir::homePath());
+    QCOMPARE(driver.problems(), QString());
+}
+
+// The drawing is written, the legend is not: the warning names the legend, and the folder
+// of the drawing is remembered.
+void TestLoadCommands::saveWithUnwritableLegend()
+{
+    MainWindowDriver driver(fixture.root());
+    QVERIFY(driver.load(lists.write(mixedList)));
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("map_CS.pdf")));
+    const QString status = driver.status();
+    driver.answerFileDialog(QDir(folder.path()).filePath(QStringLiteral("map.pdf")));
+    driver.trigger(QStringLiteral("Save"));
+    QCOMPARE(driver.takeWarnings(), QStringList({QStringLiteral("Could not save PDF 'map_CS.pdf'.")}));
+    QVERIFY(isPdf(QDir(folder.path()).filePath(QStringLiteral("map.pdf"))));
+    QCOMPARE(driver.status(), status);
+    driver.window().close();
+    QCOMPARE(store().value(QStringLiteral("savePath")).toString(), QDir(folder.path()).canonicalPath());
+    QCOMPARE(driver.problems(), QString());
+}
+
+void TestLoadCommands::saveWithoutViewDoesNothing()
+{
+    MainWindowDriver driver(fixture.root());
+    driver.trigger(QStringLiteral("Save"));
+    QCOMPARE(driver.problems(), QString());
+    driver.window().close();
+    QCOMPARE(store().value(QStringLiteral("savePath")).toString(), QString());
+}
+
+QTEST_MAIN(TestLoadCommands)
+#include "tst_loadcommands.moc"

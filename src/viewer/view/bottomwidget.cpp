@@ -118,3 +118,9 @@ void BottomWidget::addEntry(const QString &key, int count, int y, const QString 
     descriptionItem->setPos(int(metrics.boundingRect(key).width() + widestArrow + 50), textTop);
     ownScene->addItem(descriptionItem);
 }
+
+void BottomWidget::chooseColor(const QString &key, const QColor &colour)
+{
+    if (mainWidget)
+        mainWidget->chooseColor(key, colour);
+}

@@ -28,6 +28,8 @@ public:
     void clear();
     void buildLegend(Database *database);
     QGraphicsScene *legendScene() const { return ownScene; }
+    // A click on an entry's arrow: the colour dialog for the key, starting at its colour.
+    void chooseColor(const QString &key, const QColor &colour);
 
 private:
     void addEntry(const QString &key, int count, int y, const QString &description);

@@ -16,6 +16,10 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
+protected:
+    // Any button opens the colour dialog for the entry.
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+
 private:
     int width;
     int unit;

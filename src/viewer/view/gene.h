@@ -21,6 +21,12 @@ public:
     QPolygonF outline() const;
     int pixelWidth() const { return width; }
 
+protected:
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
+    // Any button shows the annotation. The press selects nothing: Qt's default release
+    // handling selects the item when the left button comes up where it went down.
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+
 private:
     int width;
     int unit;

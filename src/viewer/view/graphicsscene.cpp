@@ -269,3 +269,27 @@ void GraphicsScene::colorRows(RowColoring coloring, const int &minimumBitScore,
                          radius, legend);
     update();
 }
+
+void GraphicsScene::geneClicked(const QString &id, const int &row)
+{
+    if (topWidget)
+        topWidget->geneClicked(id, row);
+}
+
+void GraphicsScene::segmentClicked(const QString &id, const int &index, const int &row)
+{
+    if (topWidget)
+        topWidget->segmentClicked(id, index, row);
+}
+
+void GraphicsScene::intergeneClicked(const QString &id, const int &first, const int &last)
+{
+    if (topWidget)
+        topWidget->intergeneClicked(id, first, last);
+}
+
+void GraphicsScene::showGeneMenu(const QPoint &screenPosition)
+{
+    if (topWidget)
+        topWidget->showGeneMenu(screenPosition);
+}

@@ -11,6 +11,7 @@ class Neighborhood;
 class QAbstractItemModel;
 class QGraphicsSimpleTextItem;
 class QModelIndex;
+class QPoint;
 class QTableView;
 class QTreeView;
 class TopWidget;
@@ -46,6 +47,12 @@ public:
                      BottomWidget *legend);
     void relayoutTree(const int &radius, QTreeView *tree);
     void relayoutTable(const int &radius, QTableView *table);
+
+    // Clicks in the rows go on up to the taxonomy pane.
+    void geneClicked(const QString &id, const int &row);
+    void segmentClicked(const QString &id, const int &index, const int &row);
+    void intergeneClicked(const QString &id, const int &first, const int &last);
+    void showGeneMenu(const QPoint &screenPosition);
 
 private:
     // level 1 superkingdom to 4 organism, 5 leaf; y is the baseline of the row just passed,

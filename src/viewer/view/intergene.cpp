@@ -24,3 +24,12 @@ void Intergene::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
     painter->setRenderHint(QPainter::Antialiasing);
     painter->drawLine(QPointF(0, 0), QPointF(width, 0));
 }
+
+void Intergene::mousePressEvent(QGraphicsSceneMouseEvent *)
+{
+    if (!neighborhood)
+        return;
+    const int last = data(Drawing::LastNucleotide).toInt();
+    const int first = data(Drawing::FirstNucleotide).toInt();
+    neighborhood->intergeneClicked(data(Drawing::GeneKey).toString(), first, last);
+}

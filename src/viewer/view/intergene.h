@@ -17,6 +17,10 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
+protected:
+    // Any button shows the annotation of the space; it is selected as a gene is.
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+
 private:
     int width;
     int rowHeight;

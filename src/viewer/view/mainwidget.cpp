@@ -240,3 +240,46 @@ bool MainWidget::writePdf(QGraphicsScene *scene, const QString &fileName)
     scene->render(&painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
     return painter.end();
 }
+
+void MainWidget::geneClicked(const QString &id, const int &row)
+{
+    resetAnnotation();
+    showGene(id, row);
+}
+
+void MainWidget::segmentClicked(const QString &id, const int &index, const int &row)
+{
+    // Asked of the pane that goes with the reset.
+    const bool same = id == annotationPane->geneId() && row == annotationPane->row();
+    resetAnnotation();
+    showGene(id, row);
+    annotationPane->highlightHit(index);
+    if (same)
+        annotationPane->restoreScrollPositions();
+    else
+        annotationPane->storeScrollPositions();
+}
+
+void MainWidget::showGene(const QString &id, const int &row)
+{
+    annotationPane->showGene(id, minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore,
+                             row, database);
+}
+
+void MainWidget::intergeneClicked(const QString &id, const int &first, const int &last)
+{
+    resetAnnotation();
+    annotationPane->showIntergene(id, first, last, database);
+}
+
+void MainWidget::showGeneMenu(const QPoint &screenPosition)
+{
+    if (mainWindow)
+        mainWindow->showGeneMenu(screenPosition);
+}
+
+void MainWidget::chooseColor(const QString &key, const QColor &colour)
+{
+    if (mainWindow)
+        mainWindow->chooseColor(key, colour);
+}

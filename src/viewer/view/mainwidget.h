@@ -9,6 +9,8 @@
 class BottomWidget;
 class Database;
 class Genorama;
+class QColor;
+class QPoint;
 class QGraphicsScene;
 class QSplitter;
 class RightWidget;
@@ -67,11 +69,22 @@ public:
     void storeSplitterState();
     PdfExport exportPdf(const QString &fileName);
 
+    // Clicks in the drawing show their annotation in a fresh annotation pane; a segment's
+    // has its hit highlighted and keeps the text where the user scrolled it while the same
+    // gene of the same row is clicked again.
+    void geneClicked(const QString &id, const int &row);
+    void segmentClicked(const QString &id, const int &index, const int &row);
+    void intergeneClicked(const QString &id, const int &first, const int &last);
+    // The gene menu and the colour dialog are the main window's.
+    void showGeneMenu(const QPoint &screenPosition);
+    void chooseColor(const QString &key, const QColor &colour);
+
 private slots:
     void saveSplitterState(int, int);
 
 private:
     void replaceNeighborhoodPane();
+    void showGene(const QString &id, const int &row);
     static bool writePdf(QGraphicsScene *scene, const QString &fileName);
     using PaneColoring = void (TopWidget::*)(const int &, const int &, const int &, const int &, const int &,
                                              BottomWidget *);

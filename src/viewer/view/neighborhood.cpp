@@ -3,6 +3,7 @@
 #include "database.h"
 #include "drawing.h"
 #include "gene.h"
+#include "graphicsscene.h"
 #include "intergene.h"
 
 #include <algorithm>
@@ -201,4 +202,28 @@ void Neighborhood::markMembraneProteins(bool on)
         if (database->isMembrane(item->data(Drawing::GeneKey).toString()))
             item->setData(Drawing::Hatched, on);
     }
+}
+
+void Neighborhood::geneClicked(const QString &id, const int &row)
+{
+    if (graphicsScene)
+        graphicsScene->geneClicked(id, row);
+}
+
+void Neighborhood::segmentClicked(const QString &id, const int &index, const int &row)
+{
+    if (graphicsScene)
+        graphicsScene->segmentClicked(id, index, row);
+}
+
+void Neighborhood::intergeneClicked(const QString &id, const int &first, const int &last)
+{
+    if (graphicsScene)
+        graphicsScene->intergeneClicked(id, first, last);
+}
+
+void Neighborhood::showGeneMenu(const QPoint &screenPosition)
+{
+    if (graphicsScene)
+        graphicsScene->showGeneMenu(screenPosition);
 }

@@ -12,6 +12,7 @@ class BottomWidget;
 class Database;
 class DomainHit;
 class GraphicsScene;
+class QPoint;
 
 // One row of the drawing: the neighbourhood of one listed gene (the centre gene) as gene
 // arrows and intergenic lines, its child items. The row lays its genes out once, from the
@@ -44,6 +45,12 @@ public:
     void applyRadius(const int &radius);
     void showIntergenes(bool on, const int &radius);
     void markMembraneProteins(bool on);
+
+    // Clicks on the row's genes, segments and intergenic spaces go on up to the scene.
+    void geneClicked(const QString &id, const int &row);
+    void segmentClicked(const QString &id, const int &index, const int &row);
+    void intergeneClicked(const QString &id, const int &first, const int &last);
+    void showGeneMenu(const QPoint &screenPosition);
 
     void colorByDomainArchitectures(const int &minimumBitScore, const int &minimumRelativeLength,
                                     const int &maximumOverlapping, const int &trustworthyBitScore,

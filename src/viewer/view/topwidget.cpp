@@ -232,3 +232,33 @@ void TopWidget::relayout(const int &radius)
     else if (treeView)
         graphicsScene->relayoutTree(radius, treeView);
 }
+
+void TopWidget::geneClicked(const QString &id, const int &row)
+{
+    if (owner)
+        owner->geneClicked(id, row);
+}
+
+void TopWidget::segmentClicked(const QString &id, const int &index, const int &row)
+{
+    if (owner)
+        owner->segmentClicked(id, index, row);
+}
+
+void TopWidget::intergeneClicked(const QString &id, const int &first, const int &last)
+{
+    if (owner)
+        owner->intergeneClicked(id, first, last);
+}
+
+void TopWidget::showGeneMenu(const QPoint &screenPosition)
+{
+    if (owner)
+        owner->showGeneMenu(screenPosition);
+}
+
+void TopWidget::mousePressEvent(QMouseEvent *)
+{
+    if (owner && graphicsScene && graphicsScene->selectedItems().isEmpty())
+        owner->resetAnnotation();
+}

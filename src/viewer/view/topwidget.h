@@ -8,6 +8,8 @@ class GraphicsScene;
 class MainWidget;
 class QAbstractScrollArea;
 class QGraphicsView;
+class QMouseEvent;
+class QPoint;
 class QSortFilterProxyModel;
 class QSplitter;
 class QTableWidget;
@@ -45,6 +47,17 @@ public:
                      const int &maximumOverlapping, const int &trustworthyBitScore, const int &radius,
                      BottomWidget *legend);
     void relayout(const int &radius);
+
+    // Clicks in the drawing go on up to the central widget.
+    void geneClicked(const QString &id, const int &row);
+    void segmentClicked(const QString &id, const int &index, const int &row);
+    void intergeneClicked(const QString &id, const int &first, const int &last);
+    void showGeneMenu(const QPoint &screenPosition);
+
+protected:
+    // A press that no item of the drawing took (empty space, a text) cleared the scene's
+    // selection on its way here; it empties the annotation pane too.
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void addHeaderStrip();

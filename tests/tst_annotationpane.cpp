@@ -1,6 +1,7 @@
 #include "centralwidget.h"
 #include "database.h"
 #include "fixturedatabase.h"
+#include "highlightedruns.h"
 #include "listfolder.h"
 #include "mainwidget.h"
 #include "rightwidget.h"
@@ -61,18 +62,6 @@ QString hit(const QString &key, const QString &accession, const QString &evalue,
 QStringList shownLines(const RightWidget &pane)
 {
     return pane.findChild<TextBrowser *>()->toPlainText().split(QLatin1Char('\n'));
-}
-
-// The text of every run with the highlight's background, in document order.
-QStringList highlighted(const RightWidget &pane)
-{
-    QStringList runs;
-    const QTextDocument *document = pane.findChild<TextBrowser *>()->document();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
-            if (fragment.fragment().charFormat().background() == QBrush(Qt::lightGray, Qt::SolidPattern))
-                runs.append(fragment.fragment().text());
-    return runs;
 }
 
 struct Run

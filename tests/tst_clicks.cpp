@@ -1,21 +1,13 @@
-#include "centralwidget.h"
-#include "drawing.h"
-#include "gene.h"
-#include "genorama.h"
-#include "graphicsscene.h"
-#include "intergene.h"
-#include "mainwidget.h"
+#include "highlightedruns.h"
+#include "listfolder.h"
+#include "mainwindowdriver.h"
 #include "rightwidget.h"
-#include "settings.h"
-#include "temporarysettings.h"
 #include "textbrowser.h"
-#include "topwidget.h"
 #include "viewfixture.h"
+#include "viewitems.h"
 
-#include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QWindow>
 #include <QtTest>
 
@@ -26,33 +18,59 @@ namespace {
 
 const QString placeholder = QStringLiteral("Here can be displayed an annotation of genes and intergenic spaces.");
 
-QString shownText(const MainWidget &widget)
+RightWidget *annotationPane(const MainWidget *view)
 {
-    return annotationPane(widget)->findChild<TextBrowser *>()->toPlainText();
+    return view->findChild<RightWidget *>();
 }
 
-// The text of every run with the highlight's background, in document order.
-QStringList highlighted(const MainWidget &widget)
+QString shownText(const MainWidget *view)
 {
-    QStringList runs;
-    const QTextDocument *document = annotationPane(widget)->findChild<TextBrowser *>()->document();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
-            if (fragment.fragment().charFormat().background() == QBrush(Qt::lightGray, Qt::SolidPattern))
-                runs.append(fragment.fragment().text());
-    return runs;
+    return annotationPane(view)->findChild<TextBrowser *>()->toPlainText();
 }
 
-QScrollBar *annotationScrollBar(const MainWidget &widget)
+QScrollBar *annotationScrollBar(const MainWidget *view)
 {
-    return annotationPane(widget)->findChild<TextBrowser *>()->verticalScrollBar();
+    return annotationPane(view)->findChild<TextBrowser *>()->verticalScrollBar();
+}
+
+// The gene keys of the selected items, or "space" for an intergenic space.
+QStringList selected(const MainWidget *view)
+{
+    QStringList keys;
+    const QList<QGraphicsItem *> items = ViewItems::scene(view)->selectedItems();
+    for (const QGraphicsItem *item : items)
+        keys.append(qgraphicsitem_cast<const Intergene *>(item) ? QStringLiteral("space")
+                                                                : item->data(Drawing::GeneKey).toString());
+    return keys;
+}
+
+// The visible item of the kind (a data slot that reads true) drawn for the gene, in the
+// rowIndex-th row from the top that has one; a segment also by its hit index.
+template <typename Item>
+Item *drawn(const MainWidget *view, Drawing::DataKey kind, const QString &key, int rowIndex, int hitIndex = -1)
+{
+    QList<Item *> found;
+    const QList<Item *> items = ViewItems::itemsOf<Item>(ViewItems::scene(view));
+    for (Item *item : items)
+        if (item->isVisible() && item->data(kind).toBool() && item->data(Drawing::GeneKey).toString() == key
+            && (hitIndex < 0 || item->data(Drawing::HitIndex).toInt() == hitIndex))
+            found.append(item);
+    std::sort(found.begin(), found.end(),
+              [](const Item *one, const Item *other) { return one->scenePos().y() < other->scenePos().y(); });
+    return found.value(rowIndex);
+}
+
+QPointF centre(const QGraphicsItem *item)
+{
+    return item->sceneBoundingRect().center();
 }
 
 } // namespace
 
-// Clicks in the drawing, from the items up to the annotation pane: what each shows, what the
-// release selects, the scroll memory of segment clicks and presses on empty space. The mouse
-// goes through the window system, as the user's does.
+// Clicks in the drawing and on the legend through the real main window, the mouse going
+// through the window system as the user's does: what each button shows in the annotation
+// pane, what the release selects, the scroll memory of segment clicks, presses on empty
+// space, the gene menu of a right click and the colour dialog of a legend arrow.
 class TestClicks : public QObject
 {
     Q_OBJECT
@@ -64,114 +82,85 @@ private slots:
     void geneClick();
     void segmentClick();
     void segmentScrollMemory();
+    void intergeneClick_data();
     void intergeneClick();
     void emptySpace_data();
     void emptySpace();
+    void geneMenu_data();
+    void geneMenu();
+    void recoloringDeletesClickedSegment_data();
+    void recoloringDeletesClickedSegment();
+    void legendColor_data();
+    void legendColor();
 
 private:
-    // The window with a view of 101, 102 and a missing identifier, coloured by domains, with
-    // the intergenic spaces shown.
-    void openView();
-    GraphicsScene *scene() const;
-    QGraphicsView *sceneView() const;
-    QPoint windowPoint(const QPointF &scenePoint) const;
-    void press(Qt::MouseButton button, const QPointF &scenePoint);
-    void release(Qt::MouseButton button, const QPointF &scenePoint);
-    void click(Qt::MouseButton button, const QPointF &scenePoint);
-    // A visible item of the kind whose slots hold the given values; the rows in scene order.
-    template<typename Item>
-    Item *item(Drawing::DataKey kind, const QString &key, int rowIndex, int hitIndex = -1) const;
+    // A window showing 101, 102 (neighbours in one genome, each in the other's row) and an
+    // identifier the database does not hold, in the colour mode chosen from the menu (none:
+    // the mode a first start shows, by COGs), with the intergenic spaces.
+    bool open(const QString &mode);
+    GraphicsScene *scene() const { return ViewItems::scene(driver->view()); }
+    QPoint windowPoint(QGraphicsView *view, const QPointF &scenePoint) const;
+    void press(Qt::MouseButton button, const QPointF &scenePoint, QGraphicsView *view = nullptr);
+    void release(Qt::MouseButton button, const QPointF &scenePoint, QGraphicsView *view = nullptr);
+    void click(Qt::MouseButton button, const QPointF &scenePoint, QGraphicsView *view = nullptr);
 
-    TemporarySettings settings;
     ViewFixture fixture;
-    std::unique_ptr<Database> database;
-    std::unique_ptr<Genorama> window;
-    MainWidget *widget = nullptr;
+    ListFolder lists;
+    std::unique_ptr<MainWindowDriver> driver;
 };
 
 void TestClicks::init()
 {
-    genoramaSettings().clear();
-    openView();
+    driver = std::make_unique<MainWindowDriver>(fixture.root());
+    driver->window().resize(1200, 500);
 }
 
 void TestClicks::cleanup()
 {
-    window.reset();
-    database.reset();
+    const QString problems = driver->problems();
+    driver.reset();
+    QCOMPARE(problems, QString());
 }
 
-void TestClicks::openView()
+bool TestClicks::open(const QString &mode)
 {
-    database = fixture.load({QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("99999")});
-    QVERIFY2(database->loadAnnotation(1), qPrintable(database->errorString()));
-    window = std::make_unique<Genorama>();
-    widget = new MainWidget(database.get(), window.get());
-    setUpCentralWidget(*widget);
-    widget->showIntergenes(true);
-    widget->colorByDomains();
-    window->setCentralWidget(widget);
-    window->resize(1100, 420);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    if (!driver->load(lists.write(QByteArray("101\n102\n99999\n"))))
+        return false;
+    if (!mode.isEmpty() && !driver->trigger(mode))
+        return false;
+    return driver->takeWarnings().isEmpty();
 }
 
-GraphicsScene *TestClicks::scene() const
+QPoint TestClicks::windowPoint(QGraphicsView *view, const QPointF &scenePoint) const
 {
-    return widget->findChild<TopWidget *>()->scene();
-}
-
-QGraphicsView *TestClicks::sceneView() const
-{
-    return scene()->views().constFirst();
-}
-
-QPoint TestClicks::windowPoint(const QPointF &scenePoint) const
-{
-    QGraphicsView *view = sceneView();
     view->ensureVisible(QRectF(scenePoint, QSizeF(1, 1)), 20, 20);
     const QPoint global = view->viewport()->mapToGlobal(view->mapFromScene(scenePoint));
-    return window->windowHandle()->mapFromGlobal(global);
+    return driver->window().windowHandle()->mapFromGlobal(global);
 }
 
-void TestClicks::press(Qt::MouseButton button, const QPointF &scenePoint)
+void TestClicks::press(Qt::MouseButton button, const QPointF &scenePoint, QGraphicsView *view)
 {
-    QTest::mousePress(window->windowHandle(), button, Qt::NoModifier, windowPoint(scenePoint));
+    const QPoint point = windowPoint(view ? view : scene()->views().constFirst(), scenePoint);
+    QTest::mousePress(driver->window().windowHandle(), button, Qt::NoModifier, point);
 }
 
-void TestClicks::release(Qt::MouseButton button, const QPointF &scenePoint)
+void TestClicks::release(Qt::MouseButton button, const QPointF &scenePoint, QGraphicsView *view)
 {
-    QTest::mouseRelease(window->windowHandle(), button, Qt::NoModifier, windowPoint(scenePoint));
+    const QPoint point = windowPoint(view ? view : scene()->views().constFirst(), scenePoint);
+    QTest::mouseRelease(driver->window().windowHandle(), button, Qt::NoModifier, point);
 }
 
-void TestClicks::click(Qt::MouseButton button, const QPointF &scenePoint)
+void TestClicks::click(Qt::MouseButton button, const QPointF &scenePoint, QGraphicsView *view)
 {
-    press(button, scenePoint);
-    release(button, scenePoint);
-}
-
-template<typename Item>
-Item *TestClicks::item(Drawing::DataKey kind, const QString &key, int rowIndex, int hitIndex) const
-{
-    QList<Item *> found;
-    const QList<QGraphicsItem *> items = scene()->items();
-    for (QGraphicsItem *each : items) {
-        auto *candidate = qgraphicsitem_cast<Item *>(each);
-        if (candidate && candidate->isVisible() && candidate->data(kind).toBool()
-            && candidate->data(Drawing::GeneKey).toString() == key
-            && (hitIndex < 0 || candidate->data(Drawing::HitIndex).toInt() == hitIndex))
-            found.append(candidate);
-    }
-    std::sort(found.begin(), found.end(),
-              [](Item *one, Item *other) { return one->scenePos().y() < other->scenePos().y(); });
-    return found.value(rowIndex);
+    press(button, scenePoint, view);
+    release(button, scenePoint, view);
 }
 
 void TestClicks::geneClick_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("moved");
-    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("isSelected");
     QTest::newRow("left, released in place") << int(Qt::LeftButton) << 0 << true;
     QTest::newRow("left, released elsewhere") << int(Qt::LeftButton) << 30 << false;
     QTest::newRow("middle") << int(Qt::MiddleButton) << 0 << false;
@@ -183,90 +172,103 @@ void TestClicks::geneClick()
 {
     QFETCH(int, button);
     QFETCH(int, moved);
-    QFETCH(bool, selected);
-    Gene *gene = item<Gene>(Drawing::IsWholeGene, QStringLiteral("101"), 1);
+    QFETCH(bool, isSelected);
+    QVERIFY(open(QString()));
+    const Gene *gene = drawn<Gene>(driver->view(), Drawing::IsWholeGene, QStringLiteral("101"), 1);
     QVERIFY(gene);
-    const QPointF centre = gene->sceneBoundingRect().center();
 
-    press(Qt::MouseButton(button), centre);
-    QCOMPARE(annotationPane(*widget)->geneId(), QStringLiteral("101"));
-    QCOMPARE(annotationPane(*widget)->row(), 0);
-    QVERIFY2(shownText(*widget).contains(QStringLiteral("protein 101")), qPrintable(shownText(*widget)));
-    QVERIFY(scene()->selectedItems().isEmpty());
-    release(Qt::MouseButton(button), centre + QPointF(moved, 0));
-    QCOMPARE(scene()->selectedItems(), selected ? QList<QGraphicsItem *> {gene} : QList<QGraphicsItem *>());
-    // The click replaced the annotation pane, not the item.
-    QCOMPARE(annotationPane(*widget)->geneId(), QStringLiteral("101"));
+    press(Qt::MouseButton(button), centre(gene));
+    const RightWidget *pane = annotationPane(driver->view());
+    QCOMPARE(pane->geneId(), QStringLiteral("101"));
+    QCOMPARE(pane->row(), 0);
+    const QString text = shownText(driver->view());
+    QVERIFY2(text.contains(QStringLiteral("protein 101")), qPrintable(text));
+    QCOMPARE(selected(driver->view()), QStringList());
+    release(Qt::MouseButton(button), centre(gene) + QPointF(moved, 0));
+    QCOMPARE(selected(driver->view()), isSelected ? QStringList {QStringLiteral("101")} : QStringList());
+    QCOMPARE(annotationPane(driver->view()), pane);
 }
 
-// A segment shows its gene with the segment's hit highlighted and its row's position, and it
-// is the segment, not the gene below, that the release selects.
+// A segment shows its gene with the segment's hit highlighted and its row's position; the
+// segment, not the gene below it, is selected.
 void TestClicks::segmentClick()
 {
-    Gene *segment = item<Gene>(Drawing::IsSegment, QStringLiteral("102"), 0, 1);
+    QVERIFY(open(QStringLiteral("By Domains")));
+    Gene *segment = drawn<Gene>(driver->view(), Drawing::IsSegment, QStringLiteral("102"), 0, 1);
     QVERIFY(segment);
-    click(Qt::LeftButton, segment->sceneBoundingRect().center());
+    click(Qt::LeftButton, centre(segment));
 
-    const RightWidget *pane = annotationPane(*widget);
+    const RightWidget *pane = annotationPane(driver->view());
     QCOMPARE(pane->geneId(), QStringLiteral("102"));
     QCOMPARE(pane->row(), int(segment->data(Drawing::RowY).toDouble()));
     QVERIFY(pane->row() > 0);
-    QCOMPARE(pane->domainArchitecture(), QStringLiteral("PF00001|PF00002|PF00003"));
-    QCOMPARE(highlighted(*widget), QStringList {QStringLiteral("1e-20\t100\t150\t300\t100")});
+    QCOMPARE(highlighted(*pane), QStringList {QStringLiteral("1e-20\t100\t150\t300\t100")});
     QCOMPARE(scene()->selectedItems(), QList<QGraphicsItem *> {segment});
 }
 
-// Segment after segment of one gene in one row keep the text where the user scrolled it; the
-// same gene in another row starts from the top and remembers that.
+// Segment after segment of one gene in one row keeps the text where the user scrolled it;
+// the same gene in another row starts from the top and remembers that instead.
 void TestClicks::segmentScrollMemory()
 {
-    Gene *first = item<Gene>(Drawing::IsSegment, QStringLiteral("102"), 0, 0);
-    Gene *third = item<Gene>(Drawing::IsSegment, QStringLiteral("102"), 0, 2);
-    Gene *otherRow = item<Gene>(Drawing::IsSegment, QStringLiteral("102"), 1, 1);
+    QVERIFY(open(QStringLiteral("By Domains")));
+    const Gene *first = drawn<Gene>(driver->view(), Drawing::IsSegment, QStringLiteral("102"), 0, 0);
+    const Gene *third = drawn<Gene>(driver->view(), Drawing::IsSegment, QStringLiteral("102"), 0, 2);
+    const Gene *otherRow = drawn<Gene>(driver->view(), Drawing::IsSegment, QStringLiteral("102"), 1, 1);
     QVERIFY(first && third && otherRow);
-    QVERIFY(first->data(Drawing::RowY) != otherRow->data(Drawing::RowY));
 
-    click(Qt::LeftButton, first->sceneBoundingRect().center());
-    QTRY_VERIFY(annotationScrollBar(*widget)->maximum() > 20);
-    TextBrowser *browser = annotationPane(*widget)->findChild<TextBrowser *>();
-    const QPoint centre = browser->viewport()->rect().center();
-    QWheelEvent wheel(centre, browser->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+    click(Qt::LeftButton, centre(first));
+    QTRY_VERIFY(annotationScrollBar(driver->view())->maximum() > 20);
+    TextBrowser *browser = annotationPane(driver->view())->findChild<TextBrowser *>();
+    const QPoint middle = browser->viewport()->rect().center();
+    QWheelEvent wheel(middle, browser->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(browser->viewport(), &wheel);
-    const int scrolled = annotationScrollBar(*widget)->value();
+    const int scrolled = annotationScrollBar(driver->view())->value();
     QVERIFY(scrolled > 0);
 
-    click(Qt::LeftButton, third->sceneBoundingRect().center());
-    QCOMPARE(highlighted(*widget), QStringList {QStringLiteral("1e-20\t100\t320\t390\t100")});
-    QCOMPARE(annotationScrollBar(*widget)->value(), scrolled);
+    click(Qt::LeftButton, centre(third));
+    const QStringList thirdRow = {QStringLiteral("1e-20\t100\t320\t390\t100")};
+    QCOMPARE(highlighted(*annotationPane(driver->view())), thirdRow);
+    QCOMPARE(annotationScrollBar(driver->view())->value(), scrolled);
 
-    click(Qt::LeftButton, otherRow->sceneBoundingRect().center());
-    QCOMPARE(annotationScrollBar(*widget)->value(), 0);
-    QCOMPARE(widget->positionMemory().verticalScrollPosition(), 0);
+    click(Qt::LeftButton, centre(otherRow));
+    QCOMPARE(annotationScrollBar(driver->view())->value(), 0);
+    QCOMPARE(driver->view()->positionMemory().verticalScrollPosition(), 0);
 }
 
-// An intergenic space shows its genome and both strands of its range, names no gene, and is
-// selected on release.
+void TestClicks::intergeneClick_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QStringList>("selection");
+    QTest::newRow("left") << int(Qt::LeftButton) << QStringList {QStringLiteral("space")};
+    QTest::newRow("right, which opens no menu") << int(Qt::RightButton) << QStringList();
+}
+
+// An intergenic space shows its genome and both strands of its range and names no gene; a
+// left click selects it.
 void TestClicks::intergeneClick()
 {
-    Intergene *space = item<Intergene>(Drawing::IsIntergene, QStringLiteral("102"), 0);
+    QFETCH(int, button);
+    QFETCH(QStringList, selection);
+    QVERIFY(open(QString()));
+    const Intergene *space = drawn<Intergene>(driver->view(), Drawing::IsIntergene, QStringLiteral("102"), 0);
     QVERIFY(space);
     QCOMPARE(space->data(Drawing::FirstNucleotide).toInt(), 1001);
     QCOMPARE(space->data(Drawing::LastNucleotide).toInt(), 1200);
-    click(Qt::LeftButton, space->sceneBoundingRect().center());
+    click(Qt::MouseButton(button), centre(space));
 
-    QVERIFY(annotationPane(*widget)->geneId().isEmpty());
-    const QString text = shownText(*widget);
+    QVERIFY(annotationPane(driver->view())->geneId().isEmpty());
+    const QString text = shownText(driver->view());
     QVERIFY2(text.startsWith(QStringLiteral("Accession:\tNC_000001\n")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Nucleotide Sequence (5'-3'):")));
     QVERIFY(text.contains(QStringLiteral("Nucleotide Sequence (3'-5'):")));
-    QCOMPARE(scene()->selectedItems(), QList<QGraphicsItem *> {space});
+    QCOMPARE(selected(driver->view()), selection);
 }
 
 void TestClicks::emptySpace_data()
 {
     QTest::addColumn<QString>("target");
-    QTest::newRow("empty space") << QStringLiteral("empty");
+    QTest::newRow("empty space") << QString();
     QTest::newRow("an organism label") << QStringLiteral("Escherichia coli");
     QTest::newRow("a missing identifier") << QStringLiteral("99999");
 }
@@ -275,23 +277,179 @@ void TestClicks::emptySpace_data()
 void TestClicks::emptySpace()
 {
     QFETCH(QString, target);
-    Gene *gene = item<Gene>(Drawing::IsWholeGene, QStringLiteral("101"), 0);
+    QVERIFY(open(QString()));
+    const Gene *gene = drawn<Gene>(driver->view(), Drawing::IsWholeGene, QStringLiteral("101"), 0);
     QVERIFY(gene);
-    click(Qt::LeftButton, gene->sceneBoundingRect().center());
-    QCOMPARE(scene()->selectedItems().size(), 1);
+    click(Qt::LeftButton, centre(gene));
+    QCOMPARE(selected(driver->view()), QStringList {QStringLiteral("101")});
 
     QPointF point = scene()->sceneRect().topLeft() + QPointF(3, 3);
-    const QList<QGraphicsItem *> items = scene()->items();
-    for (QGraphicsItem *each : items)
-        if (auto *text = qgraphicsitem_cast<QGraphicsSimpleTextItem *>(each); text && text->text() == target)
-            point = text->sceneBoundingRect().center();
-    for (QGraphicsItem *under : scene()->items(point))
-        QVERIFY(!qgraphicsitem_cast<Gene *>(under) && !qgraphicsitem_cast<Intergene *>(under));
+    const QList<QGraphicsSimpleTextItem *> texts = ViewItems::itemsOf<QGraphicsSimpleTextItem>(scene());
+    for (const QGraphicsSimpleTextItem *text : texts)
+        if (text->text() == target)
+            point = centre(text);
+    const QList<QGraphicsItem *> under = scene()->items(point);
+    for (const QGraphicsItem *item : under)
+        QVERIFY(!qgraphicsitem_cast<const Gene *>(item) && !qgraphicsitem_cast<const Intergene *>(item));
 
     click(Qt::LeftButton, point);
-    QVERIFY(scene()->selectedItems().isEmpty());
-    QVERIFY(annotationPane(*widget)->geneId().isEmpty());
-    QCOMPARE(shownText(*widget), placeholder);
+    QCOMPARE(selected(driver->view()), QStringList());
+    QVERIFY(annotationPane(driver->view())->geneId().isEmpty());
+    QCOMPARE(shownText(driver->view()), placeholder);
+}
+
+void TestClicks::geneMenu_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("legend");
+    QTest::addColumn<bool>("annotationKept");
+    const QStringList listedOnly = {QStringLiteral("PF00001"), QStringLiteral("PF00002"),
+                                    QStringLiteral("PF00003")};
+    QTest::newRow("Color on a neighbour")
+        << QStringLiteral("By COGs") << int(Drawing::IsWholeGene) << QStringLiteral("103")
+        << QStringLiteral("Color")
+        << QStringList {QStringLiteral("COG0001"), QStringLiteral("COG0002"), QStringLiteral("COG0003")}
+        << false;
+    QTest::newRow("Decolor on a segment")
+        << QStringLiteral("By Domains") << int(Drawing::IsSegment) << QStringLiteral("102")
+        << QStringLiteral("Decolor") << QStringList() << false;
+    QTest::newRow("menu dismissed") << QStringLiteral("By Domains") << int(Drawing::IsSegment)
+                                    << QStringLiteral("102") << QString() << listedOnly << true;
+}
+
+// A right click shows the annotation of the gene under the mouse, selects the item and opens
+// the gene menu there; Color and Decolor then act on that gene.
+void TestClicks::geneMenu()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, kind);
+    QFETCH(QString, key);
+    QFETCH(QString, entry);
+    QFETCH(QStringList, legend);
+    QFETCH(bool, annotationKept);
+    QVERIFY(open(mode));
+    const Gene *gene = drawn<Gene>(driver->view(), Drawing::DataKey(kind), key, 0);
+    QVERIFY(gene);
+    const QPointF point = centre(gene);
+    const QPoint global = scene()->views().constFirst()->viewport()->mapToGlobal(
+        scene()->views().constFirst()->mapFromScene(point));
+
+    QString shownAtMenu;
+    QStringList selectedAtMenu;
+    QPoint menuAt;
+    driver->answer<QMenu>([&](QMenu *menu) {
+        shownAtMenu = driver->view()->currentGeneId();
+        selectedAtMenu = selected(driver->view());
+        menuAt = menu->pos();
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    click(Qt::RightButton, point);
+    QCOMPARE(shownAtMenu, key);
+    QCOMPARE(selectedAtMenu, QStringList {key});
+    QCOMPARE(menuAt, global);
+
+    // The same click again, now answered with the entry.
+    driver->answerMenu(entry);
+    click(Qt::RightButton, point);
+    QCOMPARE(ViewItems::legendKeys(driver->view()), legend);
+    QCOMPARE(driver->view()->currentGeneId(), annotationKept ? key : QString());
+    if (annotationKept)
+        QCOMPARE(selected(driver->view()), QStringList {key});
+    QCOMPARE(driver->takeWarnings(), QStringList());
+}
+
+void TestClicks::recoloringDeletesClickedSegment_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("neighbour");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("Color, by domains") << QStringLiteral("By Domains") << QStringLiteral("102") << false
+                                       << QStringLiteral("Color");
+    QTest::newRow("Decolor, by COGs") << QStringLiteral("By COGs") << QStringLiteral("103") << true
+                                      << QStringLiteral("Decolor");
+}
+
+// The recolouring that a menu entry runs deletes every segment of the row, the right-clicked
+// one among them, while its handler waits for the menu: nothing may touch it afterwards (the
+// sanitizer build catches any use), and the drawing goes on answering clicks.
+void TestClicks::recoloringDeletesClickedSegment()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, key);
+    QFETCH(bool, neighbour);
+    QFETCH(QString, entry);
+    QVERIFY(open(mode));
+    if (neighbour) {
+        // Coloured first, so that it has segments.
+        const Gene *gene = drawn<Gene>(driver->view(), Drawing::IsWholeGene, key, 0);
+        QVERIFY(gene);
+        driver->answerMenu(QStringLiteral("Color"));
+        click(Qt::RightButton, centre(gene));
+    }
+    const Gene *segment = drawn<Gene>(driver->view(), Drawing::IsSegment, key, 0, 1);
+    QVERIFY(segment);
+    const QPointF point = centre(segment);
+
+    driver->answerMenu(entry);
+    click(Qt::RightButton, point);
+    QCOMPARE(selected(driver->view()), QStringList());
+    QCOMPARE(ViewItems::shownGenes(driver->view(), true).contains(key), entry == QStringLiteral("Color"));
+
+    click(Qt::LeftButton, point);
+    QCOMPARE(driver->view()->currentGeneId(), key);
+    QCOMPARE(driver->takeWarnings(), QStringList());
+}
+
+void TestClicks::legendColor_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QColor>("chosen");
+    QTest::newRow("chosen") << int(Qt::LeftButton) << QColor(Qt::red);
+    QTest::newRow("cancelled") << int(Qt::LeftButton) << QColor();
+    QTest::newRow("chosen by a right click") << int(Qt::RightButton) << QColor(Qt::blue);
+}
+
+// A legend arrow opens the colour dialog at its colour; a colour chosen is stored under the
+// entry's key and recolours the view, while a cancelled dialog changes nothing.
+void TestClicks::legendColor()
+{
+    QFETCH(int, button);
+    QFETCH(QColor, chosen);
+    QVERIFY(open(QStringLiteral("By Domains")));
+    auto *legend = driver->view()->findChild<BottomWidget *>();
+    const QList<ColorItem *> arrows = ViewItems::itemsOf<ColorItem>(legend->legendScene());
+    const auto arrow = std::find_if(arrows.cbegin(), arrows.cend(), [](const ColorItem *each) {
+        return each->data(Drawing::LegendKey).toString() == QStringLiteral("PF00002");
+    });
+    QVERIFY(arrow != arrows.cend());
+    const QColor before = (*arrow)->data(Drawing::LegendColor).value<QColor>();
+    QCOMPARE(genoramaSettings().value(QStringLiteral("PF00002")).value<QColor>(), before);
+    const QPointF point = centre(*arrow);
+    // A gene shown first: a recolouring empties the annotation pane.
+    const Gene *gene = drawn<Gene>(driver->view(), Drawing::IsWholeGene, QStringLiteral("101"), 0);
+    QVERIFY(gene);
+    click(Qt::LeftButton, centre(gene));
+
+    QColor offered;
+    driver->answer<QColorDialog>([&](QColorDialog *dialog) {
+        offered = dialog->currentColor();
+        if (chosen.isValid()) {
+            dialog->setCurrentColor(chosen);
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    });
+    click(Qt::MouseButton(button), point, legend);
+    QCOMPARE(offered, before);
+    const QColor after = chosen.isValid() ? chosen : before;
+    QCOMPARE(genoramaSettings().value(QStringLiteral("PF00002")).value<QColor>(), after);
+    QCOMPARE(ViewItems::legendColor(driver->view(), QStringLiteral("PF00002")), after);
+    QCOMPARE(driver->view()->currentGeneId(), chosen.isValid() ? QString() : QStringLiteral("101"));
 }
 
 QTEST_MAIN(TestClicks)

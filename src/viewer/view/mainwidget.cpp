@@ -262,8 +262,8 @@ void MainWidget::segmentClicked(const QString &id, const int &index, const int &
 
 void MainWidget::showGene(const QString &id, const int &row)
 {
-    annotationPane->showGene(id, minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore,
-                             row, database);
+    annotationPane->showGene(id, minimumBitScore, minimumRelativeLength, maximumOverlapping,
+                             trustworthyBitScore, row, database);
 }
 
 void MainWidget::intergeneClicked(const QString &id, const int &first, const int &last)

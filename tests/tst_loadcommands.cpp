@@ -51,6 +51,7 @@ private slots:
     void cancelledLoadKeepsView();
     void olsListIsUnavailable();
     void failedLoadLeavesNoView();
+    void warningShowsFileNameAsWritten();
     void listThroughLinkLoadsUnderItsOwnName();
     void sortByTaxonomyAndBack();
     void saveWritesDrawingAndLegend_data();
@@ -196,6 +197,30 @@ void TestLoadCommands::failedLoadLeavesNoView()
     QCOMPARE(driver.takeWarnings(),
              QStringList({QStringLiteral("Could not load a text file '%1'.\n\nNothing found in the database.")
                               .arg(QFileInfo(unknown).fileName())}));
+    QCOMPARE(driver.problems(), QString());
+}
+
+// A file name is shown as written: no markup, and a "%2" in it is no placeholder.
+void TestLoadCommands::warningShowsFileNameAsWritten()
+{
+    MainWindowDriver driver(fixture.root());
+    QTemporaryDir folder;
+    const QString name = QStringLiteral("<b>%2 &amp; <img src=x.png>.txt");
+    QFile file(QDir(folder.path()).filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not an identifier\n");
+    file.close();
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    driver.answerFileDialog(file.fileName());
+    driver.answer<QMessageBox>([&](QMessageBox *box) {
+        text = box->text();
+        format = box->textFormat();
+        box->accept();
+    });
+    driver.trigger(QStringLiteral("Load..."));
+    QCOMPARE(text, QStringLiteral("Could not load a text file '%1'.\n\nWrong file format.").arg(name));
+    QCOMPARE(format, Qt::PlainText);
     QCOMPARE(driver.problems(), QString());
 }
 

@@ -1,0 +1,308 @@
+// Times the main window's two roads to a drawing on a generated database, each against the
+// sum of its parts timed on their own, and reports the memory of a window of many rows:
+//   load     File > "Load..." of a list, from the file dialog's answer to the coloured rows
+//            painted, against loadList + the COG annotation read + the rows built and coloured
+//   search   "Search Genes..." of an accession found in every genome, from the dialog's answer
+//            to the rows painted, against searchAccession + loadList of its result + the COG
+//            annotation read + the rows
+//   memory   the resident memory of the window before and after it shows a list of N rows
+//
+//   bench_commands [--genomes N] [--genes M] [--list N] [--rows N] [--accession A] [--part P]
+//
+// What the parts leave out is the commands' own glue: the panes, the taxon table, the
+// legend, the re-applied view options, the status messages and the painting. The database
+// and the settings store go to the system's temporary folder and are deleted at the end.
+#include "bottomwidget.h"
+#include "database.h"
+#include "mainwindowdriver.h"
+#include "neighborhood.h"
+#include "searchgenesdialog.h"
+#include "syntheticdatabase.h"
+#include "viewitems.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const int rounds = 5;
+
+struct Parts
+{
+    double scan = 0; // loadList, or searchAccession then loadList of its result
+    double annotation = 0;
+    double rows = 0;
+    // The whole central widget as a load builds it, rows, panes and legend, painted.
+    double view = 0;
+    double sum() const { return scan + annotation + rows; }
+};
+
+double median(QVector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+double milliseconds(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+qint64 statusKilobytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines)
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// Spread over the genomes, one gene each, away from the genome ends.
+QString writeList(const QString &path, const SyntheticDatabase &synthetic, int count, int genomes, int genes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    QTextStream out(&file);
+    for (int i = 0; i < count; ++i)
+        out << synthetic.gi(int(qint64(i) * genomes / count), 10 + (i * 7919) % std::max(1, genes - 20)) << '\n';
+    return path;
+}
+
+// Until the window has laid out and painted what the command left.
+void paint(QWidget &window)
+{
+    QCoreApplication::processEvents();
+    window.repaint();
+}
+
+// The rows as the scene makes them, without the panes around them: made, laid out for the
+// default radius and coloured by COGs in one colouring pass.
+double timeRows(Database &database)
+{
+    QGraphicsScene scene;
+    BottomWidget legend;
+    return milliseconds([&] {
+        const Neighborhood::ColoringPass pass;
+        int y = 0;
+        const QVector<QString> centres = database.requestedIds();
+        for (const QString &centre : centres) {
+            if (!database.contains(centre))
+                continue;
+            auto *row = new Neighborhood(centre, 24, &database, nullptr);
+            row->setPos(row->xOffset(), y += 24);
+            scene.addItem(row);
+            row->applyRadius(4);
+            row->colorByCOGs(33, 33, 50, 250, 4, &legend);
+        }
+    });
+}
+
+// The central widget made, set up with the default options and painted in a window of the
+// main window's size, from a loaded database.
+double timeView(Database &database, const QSize &size)
+{
+    QMainWindow window;
+    window.resize(size);
+    window.show();
+    QCoreApplication::processEvents();
+    return milliseconds([&] {
+        auto *view = new MainWidget(&database, nullptr);
+        view->setRadius(4);
+        view->setMinimumBitScore(33);
+        view->setMinimumRelativeLength(33);
+        view->setMaximumOverlapping(50);
+        view->setTrustworthyBitScore(250);
+        window.setCentralWidget(view);
+        view->showGenomeTable();
+        view->relayout();
+        view->showIntergenes(true);
+        view->resetAnnotation();
+        view->colorByCOGs();
+        paint(window);
+    });
+}
+
+Parts timeLoadParts(const QString &root, const QString &list, const QSize &size)
+{
+    Parts parts;
+    Database database(root, 10, nullptr);
+    parts.scan = milliseconds([&] { database.loadList(list); });
+    parts.annotation = milliseconds([&] { database.loadAnnotation(2); });
+    parts.rows = timeRows(database);
+    parts.view = timeView(database, size);
+    return parts;
+}
+
+Parts timeSearchParts(const QString &root, const QString &accession, const QString &result, const QSize &size)
+{
+    Parts parts;
+    Database database(root, 10, nullptr);
+    parts.scan = milliseconds([&] {
+        database.searchAccession(accession, 33, 33, 50, 250, result);
+        database.loadList(result);
+    });
+    QFile::remove(result);
+    parts.annotation = milliseconds([&] { database.loadAnnotation(2); });
+    parts.rows = timeRows(database);
+    parts.view = timeView(database, size);
+    return parts;
+}
+
+double timeLoadCommand(MainWindowDriver &driver, const QString &list)
+{
+    QElapsedTimer timer;
+    driver.answer<QFileDialog>([&](QFileDialog *dialog) {
+        MainWindowDriver::chooseFile(dialog, list);
+        timer.start();
+    });
+    driver.trigger(QStringLiteral("Load..."));
+    paint(driver.window());
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double timeSearchCommand(MainWindowDriver &driver, const QString &accession)
+{
+    QElapsedTimer timer;
+    driver.answer<SearchGenesDialog>([&](SearchGenesDialog *dialog) {
+        dialog->findChild<QLineEdit *>()->setText(accession);
+        timer.start();
+        MainWindowDriver::clickButton(dialog, QStringLiteral("Search"));
+    });
+    driver.trigger(QStringLiteral("Search Genes..."));
+    paint(driver.window());
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// Rounds alternate between the command and its parts, so that whatever else the machine
+// runs disturbs both alike; the first round of each, on a cold cache, is left out. Each
+// round runs the command twice in a fresh window: first into the empty window, as the parts
+// start from nothing, then again over the view it made, which frees the old list and view.
+void compare(const QByteArray &what, const std::function<double(MainWindowDriver &)> &command,
+             const std::function<Parts(const QSize &)> &timeParts, const QString &root)
+{
+    QVector<double> firsts, replacements, scans, annotations, built, sums, views, own;
+    int rows = 0;
+    for (int round = 0; round <= rounds; ++round) {
+        MainWindowDriver driver(root);
+        paint(driver.window());
+        const double first = command(driver);
+        rows = ViewItems::rowCount(driver.view());
+        const double replacement = command(driver);
+        const Parts parts = timeParts(driver.window().size());
+        if (round == 0)
+            continue;
+        firsts << first;
+        replacements << replacement;
+        scans << parts.scan;
+        annotations << parts.annotation;
+        built << parts.rows;
+        sums << parts.sum();
+        views << parts.view;
+        own << first - parts.scan - parts.annotation - parts.view;
+    }
+    const double whole = median(firsts);
+    const double sum = median(sums);
+    std::printf("%s, %d rows (medians of %d rounds):\n", what.constData(), rows, rounds);
+    std::printf("  %-58s %9.1f ms\n", "the command, answer to rows painted", whole);
+    std::printf("  %-58s %9.1f ms\n", "scan (searchAccession and/or loadList)", median(scans));
+    std::printf("  %-58s %9.1f ms\n", "loadAnnotation(2)", median(annotations));
+    std::printf("  %-58s %9.1f ms\n", "rows built and coloured by COGs", median(built));
+    std::printf("  %-58s %9.1f ms\n", "sum of the parts", sum);
+    std::printf("  %-58s %9.1f ms = %.1f %%\n", "glue", whole - sum, 100 * (whole - sum) / sum);
+    std::printf("  %-58s %9.1f ms\n", "the whole central widget built and painted", median(views));
+    std::printf("  %-58s %9.1f ms = %.1f %%\n", "the commands' own: command - scan - annotation - widget",
+                median(own), 100 * median(own) / sum);
+    std::printf("  %-58s %9.1f ms\n", "the command again, over the view it made", median(replacements));
+}
+
+void reportMemory(const QString &root, const QString &list, int rows)
+{
+    MainWindowDriver driver(root);
+    paint(driver.window());
+    const qint64 before = statusKilobytes("VmRSS:");
+    timeLoadCommand(driver, list);
+    const qint64 after = statusKilobytes("VmRSS:");
+    rows = ViewItems::rowCount(driver.view());
+    std::printf("memory, a window of %d rows coloured by COGs: resident %.1f MB before the load, %.1f MB after "
+                "(+%.1f MB); peak of the process %.1f MB\n",
+                rows, before / 1024.0, after / 1024.0, (after - before) / 1024.0,
+                statusKilobytes("VmHWM:") / 1024.0);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption genomesOption(QStringLiteral("genomes"), QStringLiteral("Genome folders."),
+                                           QStringLiteral("count"), QStringLiteral("2000"));
+    const QCommandLineOption genesOption(QStringLiteral("genes"), QStringLiteral("Genes per genome."),
+                                         QStringLiteral("count"), QStringLiteral("4000"));
+    const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("Identifiers of the loaded list."),
+                                        QStringLiteral("count"), QStringLiteral("500"));
+    const QCommandLineOption rowsOption(QStringLiteral("rows"), QStringLiteral("Rows of the window measured."),
+                                        QStringLiteral("count"), QStringLiteral("2000"));
+    // Every genome has four genes of each COG: found in all, it makes as many rows.
+    const QCommandLineOption accessionOption(QStringLiteral("accession"), QStringLiteral("The accession searched."),
+                                             QStringLiteral("accession"), QStringLiteral("COG0005"));
+    const QCommandLineOption partOption(QStringLiteral("part"), QStringLiteral("Only this part: load, search or memory."),
+                                        QStringLiteral("part"));
+    parser.addOptions({genomesOption, genesOption, listOption, rowsOption, accessionOption, partOption});
+    parser.process(application);
+    const int genomes = std::max(1, parser.value(genomesOption).toInt());
+    const int genes = std::max(21, parser.value(genesOption).toInt());
+    const QString accession = parser.value(accessionOption);
+    const QString part = parser.value(partOption);
+    const auto wanted = [&part](const char *name) { return part.isEmpty() || part == QLatin1String(name); };
+
+    QTemporaryDir temporary(QDir(QDir::tempPath()).filePath(QStringLiteral("genorama-bench-XXXXXX")));
+    const QString root = QDir(temporary.path()).filePath(QStringLiteral("database"));
+    const SyntheticDatabase synthetic(root, genomes, genes);
+    std::printf("Generating %d genomes x %d genes in %s ...\n", genomes, genes, qPrintable(root));
+    if (!synthetic.generate()) {
+        std::printf("Could not write the database.\n");
+        return 1;
+    }
+    const int listed = std::max(1, parser.value(listOption).toInt());
+    const QString list = writeList(QDir(temporary.path()).filePath(QStringLiteral("list.txt")), synthetic, listed,
+                                   genomes, genes);
+    const QString result = QDir(temporary.path()).filePath(QStringLiteral("result.txt"));
+
+    // First: later parts would leave freed memory that the window's would reuse unseen.
+    if (wanted("memory")) {
+        const int rows = std::max(1, parser.value(rowsOption).toInt());
+        reportMemory(root, writeList(QDir(temporary.path()).filePath(QStringLiteral("rows.txt")), synthetic, rows,
+                                     genomes, genes),
+                     rows);
+    }
+    if (wanted("load"))
+        compare("load", [&](MainWindowDriver &driver) { return timeLoadCommand(driver, list); },
+                [&](const QSize &size) { return timeLoadParts(root, list, size); }, root);
+    if (wanted("search"))
+        compare("search of " + accession.toLocal8Bit(),
+                [&](MainWindowDriver &driver) { return timeSearchCommand(driver, accession); },
+                [&](const QSize &size) { return timeSearchParts(root, accession, result, size); }, root);
+    return 0;
+}

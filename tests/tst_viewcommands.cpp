@@ -14,6 +14,8 @@
 #include <QActionGroup>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGraphicsView>
+#include <QTextBrowser>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -125,6 +127,7 @@ private slots:
     void radiusByDialog();
     void radiusAndValuesWithoutList();
     void thresholdsRecolor();
+    void thresholdsTurnTableIntoNoMatchSentence();
     void colorArchitectures();
     void colorArchitecturesWithoutList();
     void colorScheme_data();
@@ -475,6 +478,39 @@ void TestViewCommands::thresholdsRecolor()
     // A new load keeps the new threshold.
     QVERIFY(driver.load(lists.write(mixedList)));
     QCOMPARE(ViewItems::legendKeys(driver.view()), QStringList({QStringLiteral("COG0003")}));
+    QCOMPARE(driver.problems(), QString());
+}
+
+// New thresholds reset the pane; the next click on the gene shows them: its three domains,
+// scoring 100, no longer pass a minimum of 101.
+void TestViewCommands::thresholdsTurnTableIntoNoMatchSentence()
+{
+    MainWindowDriver driver(fixture.root());
+    QVERIFY(driver.load(lists.write(QByteArray("102\n"))));
+    driver.trigger(QStringLiteral("By Domains"));
+    const auto clickGene = [&driver]() {
+        const QList<Gene *> genes = ViewItems::wholeGenes(driver.view(), QStringLiteral("102"));
+        QVERIFY(!genes.isEmpty());
+        QGraphicsView *view = ViewItems::scene(driver.view())->views().constFirst();
+        const QPointF centre = genes.constFirst()->sceneBoundingRect().center();
+        view->ensureVisible(QRectF(centre, QSizeF(1, 1)), 20, 20);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(centre));
+    };
+    const auto shown = [&driver]() {
+        return driver.view()->findChild<RightWidget *>()->findChild<QTextBrowser *>()->toPlainText();
+    };
+    clickGene();
+    QVERIFY2(shown().contains(QStringLiteral("PF00003")), qPrintable(shown()));
+    QVERIFY(!shown().contains(QStringLiteral("No significant Pfam-A matches.")));
+    driver.answer<SetValuesDialog>([](SetValuesDialog *dialog) {
+        dialog->findChild<QTabWidget *>()->widget(0)->findChild<QSpinBox *>()->setValue(101);
+        dialog->accept();
+    });
+    driver.trigger(QStringLiteral("Advanced Settings..."));
+    QVERIFY(!shown().contains(QStringLiteral("PF00003")));
+    clickGene();
+    QVERIFY2(shown().contains(QStringLiteral("No significant Pfam-A matches.")), qPrintable(shown()));
+    QVERIFY(!shown().contains(QStringLiteral("PF00003")));
     QCOMPARE(driver.problems(), QString());
 }
 

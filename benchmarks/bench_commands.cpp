@@ -8,14 +8,18 @@
 //   memory   the resident memory of the window before and after it shows a list of N rows
 //
 //   bench_commands [--genomes N] [--genes M] [--list N] [--rows N] [--accession A] [--part P]
+//                  [--reuse FOLDER]
 //
-// What the parts leave out is the commands' own glue: the panes, the taxon table, the
-// legend, the re-applied view options, the status messages and the painting. The database
-// and the settings store go to the system's temporary folder and are deleted at the end.
+// What the parts leave out is the commands' glue: the panes, the taxon table, the legend,
+// the re-applied view options, the status messages and the painting; the whole central
+// widget is also timed on its own, which leaves what the commands themselves add. The
+// database and the settings store go to the system's temporary folder and are deleted at
+// the end, unless --reuse names a folder: the database is then generated there once and kept.
 #include "bottomwidget.h"
 #include "database.h"
 #include "mainwindowdriver.h"
 #include "neighborhood.h"
+#include "processstatus.h"
 #include "searchgenesdialog.h"
 #include "syntheticdatabase.h"
 #include "viewitems.h"
@@ -60,18 +64,6 @@ double milliseconds(const std::function<void()> &work)
     timer.start();
     work();
     return timer.nsecsElapsed() / 1e6;
-}
-
-qint64 statusKilobytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    for (const QByteArray &line : lines)
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
-    return -1;
 }
 
 // Spread over the genomes, one gene each, away from the genome ends.
@@ -269,7 +261,9 @@ int main(int argc, char *argv[])
                                              QStringLiteral("accession"), QStringLiteral("COG0005"));
     const QCommandLineOption partOption(QStringLiteral("part"), QStringLiteral("Only this part: load, search or memory."),
                                         QStringLiteral("part"));
-    parser.addOptions({genomesOption, genesOption, listOption, rowsOption, accessionOption, partOption});
+    const QCommandLineOption reuseOption(QStringLiteral("reuse"), QStringLiteral("Keep the database in this folder."),
+                                         QStringLiteral("folder"));
+    parser.addOptions({genomesOption, genesOption, listOption, rowsOption, accessionOption, partOption, reuseOption});
     parser.process(application);
     const int genomes = std::max(1, parser.value(genomesOption).toInt());
     const int genes = std::max(21, parser.value(genesOption).toInt());
@@ -278,12 +272,15 @@ int main(int argc, char *argv[])
     const auto wanted = [&part](const char *name) { return part.isEmpty() || part == QLatin1String(name); };
 
     QTemporaryDir temporary(QDir(QDir::tempPath()).filePath(QStringLiteral("genorama-bench-XXXXXX")));
-    const QString root = QDir(temporary.path()).filePath(QStringLiteral("database"));
+    const bool reuse = parser.isSet(reuseOption);
+    const QString root = QDir(reuse ? parser.value(reuseOption) : temporary.path()).filePath(QStringLiteral("database"));
     const SyntheticDatabase synthetic(root, genomes, genes);
-    std::printf("Generating %d genomes x %d genes in %s ...\n", genomes, genes, qPrintable(root));
-    if (!synthetic.generate()) {
-        std::printf("Could not write the database.\n");
-        return 1;
+    if (!reuse || !QDir(root).exists()) {
+        std::printf("Generating %d genomes x %d genes in %s ...\n", genomes, genes, qPrintable(root));
+        if (!synthetic.generate()) {
+            std::printf("Could not write the database.\n");
+            return 1;
+        }
     }
     const int listed = std::max(1, parser.value(listOption).toInt());
     const QString list = writeList(QDir(temporary.path()).filePath(QStringLiteral("list.txt")), synthetic, listed,

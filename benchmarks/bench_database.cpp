@@ -7,6 +7,7 @@
 // --reuse names a folder: a database of the same size is then generated there once and
 // kept, so that repeated runs (under a profiler, say) skip the generation.
 #include "database.h"
+#include "processstatus.h"
 #include "syntheticdatabase.h"
 
 #include <QApplication>
@@ -49,18 +50,6 @@ void runTool(const QString &program, const QStringList &arguments)
     process.start(program, arguments);
     process.waitForFinished(-1);
     QFile::remove(output);
-}
-
-qint64 statusKilobytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
 }
 
 // How far the resident memory rises above where it stood while the work runs.

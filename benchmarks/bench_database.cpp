@@ -1,21 +1,29 @@
 // Times the database's scans on a generated database, side by side with the plain reads
 // of the same files by standard tools, and reports the peak memory of each scan.
 //
-//   bench_database [--genomes N] [--genes M] [--reuse FOLDER] [--part load|annotation|search|sequences]
+//   bench_database [--genomes N] [--genes M] [--reuse FOLDER]
+//                  [--part load|annotation|search|sequences|scale]
 //
 // The database goes to the system's temporary folder and is deleted at the end, unless
 // --reuse names a folder: a database of the same size is then generated there once and
 // kept, so that repeated runs (under a profiler, say) skip the generation.
+//
+// The scale part loads lists of 1 to 10,000 genes and the search result of the common
+// accession (about 80 genes of every genome), and reads both hit types for each; every
+// list size is measured in a process of its own, so that no size inherits the memory of
+// another.
 #include "database.h"
 #include "processstatus.h"
 #include "syntheticdatabase.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -70,15 +78,18 @@ void report(const char *what, double ours, const char *tool, double theirs)
                 theirs > 0 ? ours / theirs : 0.0);
 }
 
-QString writeList(const QString &folder, const SyntheticDatabase &database, int genomes, int genes)
+// Genes spread over the genomes; no gene is listed twice while there are fewer than
+// genomes x genes of them (with the default sizes: both strides are coprime to both counts).
+QString writeList(const QString &folder, const SyntheticDatabase &database, int genomes, int genes,
+                  int count = 100)
 {
-    const QString path = QDir(folder).filePath(QStringLiteral("list.txt"));
+    const QString path = QDir(folder).filePath(QStringLiteral("list-%1.txt").arg(count));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QString();
     QTextStream out(&file);
-    for (int i = 0; i < 100; ++i)
-        out << database.gi(int((qint64(i) * 7919) % genomes), int((qint64(i) * 104729) % genes)) << '\n';
+    for (qint64 i = 0; i < count; ++i)
+        out << database.gi(int((i * 7919) % genomes), int((i / genomes * 211 + i * 104729) % genes)) << '\n';
     return path;
 }
 
@@ -190,6 +201,141 @@ void benchmarkSequences(const QString &folder)
     }
 }
 
+// The figures of one list size, in this process: the first round gives the peak memory of
+// the load and both annotation reads from a fresh start, the median of all rounds the times.
+struct ScaleFigures
+{
+    int listed = 0;
+    qint64 records = 0;
+    int folders = 0;
+    qint64 pfamLines = 0;
+    qint64 cogLines = 0;
+    double search = 0;
+    double firstLoad = 0;
+    double load = 0;
+    double pfam = 0;
+    double cogs = 0;
+    double peakMegabytes = 0;
+};
+
+const int scaleRounds = 3;
+
+double median(QVector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+qint64 lineCount(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    qint64 lines = 0;
+    while (!file.atEnd())
+        lines += file.read(1 << 20).count('\n');
+    return lines;
+}
+
+// What the load gave, counted through the queries: every loaded gene lies in the window of
+// some listed gene at the read radius.
+void countLoaded(const Database &database, const QString &root, ScaleFigures &figures)
+{
+    const QVector<QString> ids = database.requestedIds();
+    QSet<QString> records;
+    QSet<QString> genomes;
+    for (const QString &id : ids) {
+        const QVector<QString> window = database.neighborhood(id);
+        records.unite(QSet<QString>(window.cbegin(), window.cend()));
+        if (database.contains(id))
+            genomes.insert(database.genomeAccession(id));
+    }
+    figures.listed = int(ids.size());
+    figures.records = records.size();
+    figures.folders = int(genomes.size());
+    QDirIterator folders(root, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (folders.hasNext()) {
+        const QDir folder(folders.next());
+        if (!genomes.contains(folder.dirName()))
+            continue;
+        figures.pfamLines += lineCount(folder.filePath(QStringLiteral("d_%1.txt").arg(folder.dirName())));
+        figures.cogLines += lineCount(folder.filePath(QStringLiteral("c_%1.txt").arg(folder.dirName())));
+    }
+}
+
+double timed(const std::function<bool()> &work, bool &ok)
+{
+    QElapsedTimer timer;
+    timer.start();
+    ok = work() && ok;
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// One list size; 0 stands for the search result of the common accession.
+int scaleStep(const QString &root, const SyntheticDatabase &synthetic, const QString &folder, int genomes,
+              int genes, int size)
+{
+    Database database(root, 10, nullptr);
+    ScaleFigures figures;
+    bool ok = true;
+    QString list;
+    if (size == 0) {
+        list = QDir(folder).filePath(QStringLiteral("found.txt"));
+        figures.search = timed([&] {
+            return database.searchAccession(SyntheticDatabase::commonPfam(), 33, 33, 50, 250, list);
+        }, ok);
+    } else {
+        list = writeList(folder, synthetic, genomes, genes, size);
+    }
+    QVector<double> loads, pfams, cogs;
+    for (int round = 0; round < scaleRounds && ok; ++round) {
+        loads.append(timed([&] { return database.loadList(list); }, ok));
+        pfams.append(timed([&] { return database.loadAnnotation(1); }, ok));
+        cogs.append(timed([&] { return database.loadAnnotation(2); }, ok));
+        if (round == 0)
+            figures.peakMegabytes = statusKilobytes("VmHWM:") / 1024.0;
+    }
+    if (!ok) {
+        std::printf("list of %d failed: %s\n", size, qPrintable(database.errorString()));
+        return 1;
+    }
+    figures.firstLoad = loads.first();
+    figures.load = median(loads);
+    figures.pfam = median(pfams);
+    figures.cogs = median(cogs);
+    countLoaded(database, root, figures);
+    std::printf("%8d %9lld %7d %8.0f %9.0f %9.0f %8.0f %10.0f %6.0f %10.0f %6.0f %8.0f\n", figures.listed,
+                figures.records, figures.folders, figures.search, figures.firstLoad, figures.load,
+                figures.load * 1e6 / qMax<qint64>(1, figures.records), figures.pfam,
+                figures.pfam * 1e6 / qMax<qint64>(1, figures.pfamLines), figures.cogs,
+                figures.cogs * 1e6 / qMax<qint64>(1, figures.cogLines), figures.peakMegabytes);
+    std::fflush(stdout);
+    return 0;
+}
+
+void benchmarkScale(const QString &folder, int genomes, int genes)
+{
+    std::printf("%8s %9s %7s %8s %9s %9s %8s %10s %6s %10s %6s %8s\n", "listed", "records", "folders",
+                "search", "loadList", "loadList", "ns/rec", "Pfam read", "ns/hit", "COG read", "ns/hit", "peak");
+    std::printf("%8s %9s %7s %8s %9s %9s %8s %10s %6s %10s %6s %8s\n", "genes", "loaded", "loaded", "ms",
+                "first ms", "ms", "", "ms", "line", "ms", "line", "MB");
+    std::fflush(stdout);
+    for (const int size : {1, 100, 1000, 10000, 0}) {
+        QProcess step;
+        step.setProcessChannelMode(QProcess::ForwardedChannels);
+        step.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--genomes"), QString::number(genomes), QStringLiteral("--genes"),
+                    QString::number(genes), QStringLiteral("--reuse"), folder, QStringLiteral("--scale-step"),
+                    QString::number(size)});
+        step.waitForFinished(-1);
+    }
+    std::printf("(the last row is the search result of %s; each size runs in a fresh process; times are\n"
+                " medians of %d rounds but the first load's, in memory the process has not used before;\n"
+                " ns/rec is the median load per record loaded; the peak is the process's resident\n"
+                " high-water mark after its first load and both hit reads)\n",
+                qPrintable(SyntheticDatabase::commonPfam()), scaleRounds);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -210,8 +356,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption partOption(QStringLiteral("part"),
                                         QStringLiteral("Only this part: load, annotation, search or sequences."),
                                         QStringLiteral("part"));
+    const QCommandLineOption scaleStepOption(QStringLiteral("scale-step"),
+                                             QStringLiteral("One list size of the scale part (0: the search result)."),
+                                             QStringLiteral("genes"));
     parser.addOption(reuseOption);
     parser.addOption(partOption);
+    parser.addOption(scaleStepOption);
     parser.process(application);
     const int genomes = qMax(1, parser.value(genomesOption).toInt());
     const int genes = qMax(1, parser.value(genesOption).toInt());
@@ -228,6 +378,8 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
+    if (parser.isSet(scaleStepOption))
+        return scaleStep(root, synthetic, folder, genomes, genes, parser.value(scaleStepOption).toInt());
     const QString list = writeList(folder, synthetic, genomes, genes);
 
     const QString part = parser.value(partOption);
@@ -240,5 +392,7 @@ int main(int argc, char *argv[])
         benchmarkSearch(root, synthetic, folder);
     if (wanted("sequences"))
         benchmarkSequences(temporary.path());
+    if (part == QLatin1String("scale"))
+        benchmarkScale(folder, genomes, genes);
     return 0;
 }

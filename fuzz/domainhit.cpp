@@ -6,6 +6,7 @@
 
 #include "domainhit.h"
 #include "hitfilter.h"
+#include "proteinrecord.h"
 
 #include <QStringList>
 
@@ -35,8 +36,33 @@ void checkAgainstSplit(const DomainHit &hit, QByteArrayView line)
     fuzz::require(hit.coverage() <= 100, "coverage is at most 100");
 }
 
-void checkFilter(const HitFilter &filter, const QVector<DomainHit> &hits)
+bool sameHit(const DomainHit &a, const DomainHit &b)
 {
+    return a.key() == b.key() && a.accession() == b.accession() && a.evalue() == b.evalue()
+           && a.score() == b.score() && a.profileLength() == b.profileLength() && a.start() == b.start()
+           && a.end() == b.end();
+}
+
+// A record keeps its hits in a table of numbers and shared texts; what the filter keeps of
+// them must be what it keeps of the hits themselves.
+void checkStoredHits(const HitFilter &filter, const int (&thresholds)[4], const QVector<DomainHit> &hits)
+{
+    ProteinRecord record(QStringList{QStringLiteral(">gi"), hits.value(0).key()});
+    record.setCogHits(hits);
+    const QList<DomainHit> kept = filter.apply(hits);
+    const QList<DomainHit> stored = record.cogs(thresholds[0], thresholds[1], thresholds[2], thresholds[3]);
+    fuzz::require(stored.size() == kept.size()
+                      && std::equal(stored.cbegin(), stored.cend(), kept.cbegin(), sameHit),
+                  "a record's stored hits filter as the hits do");
+    fuzz::require(record.cogArchitecture(thresholds[0], thresholds[1], thresholds[2], thresholds[3])
+                      == HitFilter::architecture(kept),
+                  "a record's architecture joins what the filter keeps");
+}
+
+void checkFilter(const int (&thresholds)[4], const QVector<DomainHit> &hits)
+{
+    const HitFilter filter(thresholds[0], thresholds[1], thresholds[2], thresholds[3]);
+    checkStoredHits(filter, thresholds, hits);
     const QList<DomainHit> kept = filter.apply(hits);
     fuzz::require(kept.size() <= hits.size(), "the filter adds no hit");
     for (qsizetype i = 0; i < kept.size(); ++i) {
@@ -62,9 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                       "both constructors read a line alike");
         hits.append(hit);
     }
-    checkFilter(HitFilter(33, 33, 50, 250), hits);
+    checkFilter({33, 33, 50, 250}, hits);
     // The numbers of the first line as thresholds reach the extremes the settings allow.
     const DomainHit &first = hits.first();
-    checkFilter(HitFilter(first.score(), first.profileLength(), first.start(), first.end()), hits);
+    checkFilter({first.score(), first.profileLength(), first.start(), first.end()}, hits);
     return 0;
 }

@@ -60,8 +60,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                   "the fields keep their places");
     readSegments(record.location());
 
+    // The load reads the bytes of the two lines, without a string made of the header.
+    const ProteinRecord fromBytes(lines.first(), lines.value(1));
+    fuzz::require(fromBytes.key() == record.key() && fromBytes.accession() == record.accession()
+                      && fromBytes.strand() == record.strand() && fromBytes.location() == record.location()
+                      && fromBytes.locus() == record.locus() && fromBytes.frame() == record.frame()
+                      && fromBytes.description() == record.description()
+                      && fromBytes.genomeAccession() == record.genomeAccession()
+                      && fromBytes.sequence() == record.sequence(),
+                  "the bytes read as the decoded header split at \"|\"");
+    fuzz::require(fromBytes.start() == record.start() && fromBytes.end() == record.end()
+                      && fromBytes.geneLength() == record.geneLength()
+                      && fromBytes.proteinLength() == record.proteinLength(),
+                  "the bytes give the numbers the decoded header gives");
+    fuzz::require(fromBytes.strandNumber() == record.strand().toInt(), "the strand reads as toInt");
+
     record.setTransmembraneCount(fields.value(7));
     fuzz::require(record.isMembrane() == (fields.value(7).toInt() > 0), "the helix count reads as toInt");
+    ProteinRecord counted;
+    counted.setTransmembraneCount(QByteArrayView(lines.value(1)));
+    fuzz::require(counted.transmembraneCount() == QString::fromUtf8(lines.value(1)).toInt(),
+                  "a count's bytes read as toInt reads their text");
     fuzz::require(record.domains(33, 33, 50, 250).isEmpty(), "a new record has no hits");
     return 0;
 }

@@ -42,6 +42,7 @@ class TestAnnotation : public QObject
 private slots:
     void hitsOfLoadedGenes();
     void laterFolderWins();
+    void linesAboutAnotherFoldersGene();
     void unreadableFileInTheMiddle();
     void membraneCounts();
     void crlfFiles();
@@ -102,6 +103,25 @@ void TestAnnotation::laterFolderWins()
     QVERIFY(load(database, QStringLiteral("11\n")));
     QVERIFY(database.loadAnnotation(1));
     QCOMPARE(architecture(database, QStringLiteral("11")), QStringLiteral("PF00002"));
+}
+
+// A folder's hit file may name a gene that another folder's list gave: its lines count too.
+void TestAnnotation::linesAboutAnotherFoldersGene()
+{
+    FixtureDatabase fixture;
+    Genome first = genome(QStringLiteral("a/NC_1"), 3, 10);
+    Genome second = genome(QStringLiteral("b/NC_2"), 3, 20);
+    second.pfamLines = QStringList{hit("11", "PF00004", 1, 80), hit("21", "PF00002", 1, 80)};
+    second.membraneLines = QStringList{QStringLiteral("11\t3")};
+    fixture.addGenome(first);
+    fixture.addGenome(second);
+    Database database(fixture.root(), 10, nullptr);
+    QVERIFY(load(database, QStringLiteral("11\n21\n")));
+    QVERIFY(database.loadAnnotation(1));
+    QVERIFY(database.loadAnnotation(0));
+    QCOMPARE(architecture(database, QStringLiteral("11")), QStringLiteral("PF00004"));
+    QCOMPARE(architecture(database, QStringLiteral("21")), QStringLiteral("PF00002"));
+    QCOMPARE(database.transmembraneCount(QStringLiteral("11")), 3);
 }
 
 void TestAnnotation::unreadableFileInTheMiddle()

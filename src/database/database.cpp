@@ -64,11 +64,11 @@ const ProteinRecord *Database::protein(const QString &key) const
 {
     if (lastProtein && key == lastProteinKey)
         return lastProtein;
-    const auto record = proteins.constFind(key);
-    if (record == proteins.cend())
+    const auto record = proteinIndex.constFind(key);
+    if (record == proteinIndex.cend())
         return nullptr;
     lastProteinKey = key;
-    lastProtein = &record.value();
+    lastProtein = &proteins.at(record.value());
     return lastProtein;
 }
 
@@ -103,8 +103,7 @@ bool Database::isMembrane(const QString &key) const
 
 int Database::strand(const QString &key) const
 {
-    const ProteinRecord *record = protein(key);
-    return record ? record->strand().toInt() : 0;
+    return fromProtein<int>(key, &ProteinRecord::strandNumber);
 }
 
 int Database::start(const QString &key) const

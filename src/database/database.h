@@ -1,12 +1,15 @@
 #pragma once
 
 #include "genomerecord.h"
+#include "hittable.h"
 #include "keyset.h"
 #include "proteinrecord.h"
 
 #include <QByteArray>
 #include <QDir>
+#include <QExplicitlySharedDataPointer>
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QProgressDialog>
@@ -16,6 +19,8 @@
 #include <QVector>
 
 #include <functional>
+
+class FolderKeys;
 
 // The one data object of the program: the database root folder, the progress dialog of
 // its own long operations, and the owner of every record read from disk. The view asks it
@@ -36,7 +41,7 @@ public:
     QVector<QString> requestedIds() const { return requestedIdList; }
     QSet<QString> requestedKeys() const { return requestedKeySet; }
 
-    bool contains(const QString &key) const { return proteins.contains(key); }
+    bool contains(const QString &key) const { return proteinIndex.contains(key); }
     bool isColored(const QString &key) const;
     bool isMembrane(const QString &key) const;
     int strand(const QString &key) const;
@@ -126,14 +131,18 @@ private:
     static bool isGenomeFolder(const QString &path);
     static QString folderFile(const QString &folder, const char *nameFormat);
     bool findRequestedLines(const QString &aPath);
-    static void markGene(QSet<int> &lines, qint64 gene);
+    static void markGene(QVector<int> &lines, qint64 gene);
+    void reserveRecords();
+    void storeRecords(QVector<ProteinRecord> &records, QVector<qsizetype> &stored, QVector<QString> &keys);
+    void indexRequestedIds();
     bool readProteins(const QString &pPath);
     bool readGenomeHeader(const QString &gPath);
     void mapRequestedAccession(const ProteinRecord &record);
-    bool readMembrane(const QString &path);
-    bool readHits(const QString &path, int type);
+    bool readMembrane(const QString &path, const FolderKeys &folder);
+    bool readHits(const QString &path, int type, const FolderKeys &folder,
+                  const QExplicitlySharedDataPointer<HitTable> &table);
     void readDescriptions(const QString &path, int type);
-    ProteinRecord *loadedProtein(QByteArrayView key);
+    ProteinRecord *loadedProtein(QByteArrayView key, const FolderKeys &folder);
     QString genomeFileOf(const ProteinRecord &record) const;
     bool searchFile(const QString &accession, const int &minimumBitScore,
                     const int &minimumRelativeLength, const int &maximumOverlapping,
@@ -155,12 +164,22 @@ private:
     bool hasCogDescriptions = false;
     int maxRadius;
     QList<QString> architectureList;
-    QMap<QString, QSet<int>> folderLines;
-    QMap<QString, ProteinRecord> proteins;
-    QMap<QString, GenomeRecord> genomes;
+    // The containers are chosen by how they are used. folderLines is read in the order of its
+    // paths (the records of a key found in two folders are those of the later one; the first
+    // folder of a genome gives its sequences), and its line numbers in file order: an ordered
+    // map of sorted vectors. coloredGenes is read in the order of its keys. Nothing reads the
+    // order of the records, the genomes or the descriptions: hash tables; the records stand in
+    // a vector, in the order they were first read, and are found by key through a hash.
+    QMap<QString, QVector<int>> folderLines;
+    QVector<ProteinRecord> proteins;
+    QHash<QString, qsizetype> proteinIndex;
+    // The positions in proteins of the records read from each loaded genome folder: a hit file
+    // is mostly about its own folder's genes, which a small table of them finds at once.
+    QHash<QString, QVector<qsizetype>> folderRecords;
+    QHash<QString, GenomeRecord> genomes;
     QMap<QString, QString> coloredGenes;
-    QMap<QString, QString> pfamDescriptions;
-    QMap<QString, QString> cogDescriptions;
+    QHash<QString, QString> pfamDescriptions;
+    QHash<QString, QString> cogDescriptions;
     // Sorted by path: the walks visit the genome folders in a stable order.
     QStringList genomeFolders;
     QSet<QString> requestedKeySet;
@@ -169,8 +188,12 @@ private:
     QVector<QString> requestedIdList;
     // requestedKeySet as UTF-8, for the byte-level scans of the identifier files.
     KeySet requestedKeyBytes;
-    // The keys of proteins as UTF-8, for the byte-level scans of the annotation files.
-    KeySet loadedKeyBytes;
+    // Where each identifier stands in requestedIdList, while a list of accessions loads.
+    QHash<QString, QVector<qsizetype>> requestedPositions;
+    // The keys of proteins as UTF-8, for the byte-level scans of the annotation files, and the
+    // text that a key read from a line is looked up as.
+    KeyBits loadedKeyBits;
+    QString lookupKey;
     // The record protein() found last, and its key.
     mutable QString lastProteinKey;
     mutable const ProteinRecord *lastProtein = nullptr;

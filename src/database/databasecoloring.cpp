@@ -23,9 +23,9 @@ QList<QString> Database::architecturesToColor() const
 
 void Database::setColored(const QString &key, bool on)
 {
-    const auto record = proteins.find(key);
-    if (record != proteins.end())
-        record->setColored(on);
+    const auto record = proteinIndex.constFind(key);
+    if (record != proteinIndex.cend())
+        proteins[record.value()].setColored(on);
 }
 
 void Database::addColoredGene(const QString &key, const QString &architecture)

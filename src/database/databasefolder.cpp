@@ -6,7 +6,6 @@
 #include <QDirIterator>
 #include <QHash>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTextStream>
 
 #include <algorithm>
@@ -16,17 +15,43 @@ namespace {
 const char *const genomeFileFormats[] = {"a_%1.gis", "a_%1.ids", "c_%1.txt", "d_%1.txt",
                                          "g_%1.fasta", "m_%1.txt", "p_%1.fasta"};
 
-bool isGiLine(const QString &line)
+// The two patterns of an identifier line, matched by hand: a regular expression costs more
+// than the rest of reading a line, and a search result lists a hundred thousand of them.
+
+bool isDigit(QChar character)
 {
-    static const QRegularExpression gi(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
-    return gi.match(line).hasMatch();
+    return character >= QLatin1Char('0') && character <= QLatin1Char('9');
 }
 
-bool isAccessionLine(const QString &line)
+// The count of ASCII digits from position on.
+qsizetype digitsFrom(QStringView line, qsizetype position)
 {
-    static const QRegularExpression accession(
-        QRegularExpression::anchoredPattern(QStringLiteral("[A-Z]{2}_[0-9]+\\.?[0-9]?")));
-    return accession.match(line).hasMatch();
+    qsizetype end = position;
+    while (end < line.size() && isDigit(line.at(end)))
+        ++end;
+    return end - position;
+}
+
+// The whole line matches "[0-9]+".
+bool isGiLine(QStringView line)
+{
+    return !line.isEmpty() && digitsFrom(line, 0) == line.size();
+}
+
+// The whole line matches "[A-Z]{2}_[0-9]+\.?[0-9]?": after the digits, nothing, or a "."
+// with at most one digit after it.
+bool isAccessionLine(QStringView line)
+{
+    const auto isCapital = [](QChar character) {
+        return character >= QLatin1Char('A') && character <= QLatin1Char('Z');
+    };
+    if (line.size() < 4 || !isCapital(line.at(0)) || !isCapital(line.at(1)) || line.at(2) != QLatin1Char('_'))
+        return false;
+    const qsizetype digits = digitsFrom(line, 3);
+    if (digits == 0)
+        return false;
+    const QStringView rest = line.sliced(3 + digits);
+    return rest.isEmpty() || (rest.at(0) == QLatin1Char('.') && (rest.size() == 1 || (rest.size() == 2 && isDigit(rest.at(1)))));
 }
 
 } // namespace

@@ -46,6 +46,9 @@ bool Database::loadList(const QString &listPath)
     genomeFolders.clear();
     folderLines.clear();
     proteins.clear();
+    proteinIndex.clear();
+    folderRecords.clear();
+    loadedKeyBits.resize(0);
     lastProtein = nullptr;
     genomes.clear();
     coloredGenes.clear();
@@ -64,6 +67,8 @@ bool Database::loadList(const QString &listPath)
     requestedKeyBytes.clear();
     for (const QString &key : std::as_const(requestedKeySet))
         requestedKeyBytes.insert(key.toUtf8());
+    if (listHasAccessions)
+        indexRequestedIds();
 
     if (!findGenomeFolders(genomeFolders))
         return false;
@@ -80,15 +85,41 @@ bool Database::loadList(const QString &listPath)
         return fail(tr("Nothing found in the database"));
 
     genomeFolders.clear();
+    reserveRecords();
     for (auto folder = folderLines.cbegin(); folder != folderLines.cend(); ++folder) {
         if (!readProteins(folderFile(folder.key(), "p_%1.fasta"))
             || !readGenomeHeader(folderFile(folder.key(), "g_%1.fasta")))
             return false;
         progress.advance();
     }
+    requestedPositions.clear();
     progress.finish();
     loaded = true;
     return true;
+}
+
+// The load reads about one record for every two lines marked, so the containers are made
+// that large at once: grown step by step, each would hold its old and its new storage
+// at the last step, the largest memory of the whole load.
+void Database::reserveRecords()
+{
+    qsizetype marked = 0;
+    for (const QVector<int> &lines : std::as_const(folderLines))
+        marked += lines.size() / 2 + 1;
+    proteins.reserve(marked);
+    proteinIndex.reserve(marked);
+    loadedKeyBits.resize(marked);
+    genomes.reserve(folderLines.size());
+    folderRecords.reserve(folderLines.size());
+}
+
+// Where each identifier stands in the list, so that mapping an accession to its gene key
+// replaces its entries without a walk through the whole list for every protein mapped.
+void Database::indexRequestedIds()
+{
+    requestedPositions.clear();
+    for (qsizetype position = 0; position < requestedIdList.size(); ++position)
+        requestedPositions[requestedIdList.at(position)].append(position);
 }
 
 bool Database::findRequestedLines(const QString &aPath)
@@ -111,7 +142,7 @@ bool Database::findRequestedLines(const QString &aPath)
     if (matches.isEmpty())
         return true;
 
-    QSet<int> &lines = folderLines[folderOf(aPath)];
+    QVector<int> &lines = folderLines[folderOf(aPath)];
     for (const qint64 gene : std::as_const(matches)) {
         markGene(lines, gene);
         for (qint64 step = 1; step <= maxRadius; ++step) {
@@ -119,59 +150,92 @@ bool Database::findRequestedLines(const QString &aPath)
             markGene(lines, gene + step > count ? gene + step - count : gene + step);
         }
     }
+    // A set of line numbers, in the order the protein file is read in.
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     return true;
 }
 
 // Marks the header and sequence lines of gene n of p_X.fasta. A gene number that the wrap
 // leaves outside 1 to count (a radius not smaller than the gene list) still marks its lines;
 // line numbers that no line can carry are left out.
-void Database::markGene(QSet<int> &lines, qint64 gene)
+void Database::markGene(QVector<int> &lines, qint64 gene)
 {
     const qint64 header = 3 * gene - 2;
     const qint64 sequence = 3 * gene - 1;
     if (header >= 1 && sequence <= std::numeric_limits<int>::max()) {
-        lines.insert(int(header));
-        lines.insert(int(sequence));
+        lines.append(int(header));
+        lines.append(int(sequence));
     }
 }
 
+// The marked lines are taken into a batch of records that share their text, and the records
+// are then stored in file order, each replacing whole a record of its key read before.
 bool Database::readProteins(const QString &pPath)
 {
     QFile file(pPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(tr("Database error"));
-    const QSet<int> marked = folderLines.value(folderOf(pPath));
-    qint64 lastMarked = 0;
-    for (const int line : marked)
-        lastMarked = qMax<qint64>(lastMarked, line);
+    const QVector<int> marked = folderLines.value(folderOf(pPath));
 
-    QStringList header;
-    QVector<QString> keys;
+    // About as many bytes of text as the marked share of the lines up to the last marked one.
+    const qint64 textBytes = marked.isEmpty() ? 0 : file.size() * marked.size() / qMax(1, marked.last());
+    ProteinRecord::Batch batch(marked.size() / 2, qsizetype(qMin<qint64>(textBytes, file.size())));
+    QByteArray header;
     LineReader reader(file);
     QByteArrayView line;
+    auto next = marked.cbegin();
     // Nothing after the last marked line is needed.
-    for (qint64 number = 1; number <= lastMarked && reader.readLine(line); ++number) {
-        if (!marked.contains(int(number)))
+    for (qint64 number = 1; next != marked.cend() && reader.readLine(line); ++number) {
+        if (number != *next)
             continue;
+        ++next;
         if (line.startsWith('>')) {
-            header = QString::fromUtf8(line).split(QLatin1Char('|'));
-            continue;
+            header.resize(0);
+            header.append(line);
+        } else {
+            batch.add(header, line);
         }
-        const ProteinRecord record(header, QString::fromUtf8(line));
-        const QString key = record.key();
-        proteins.insert(key, record);
-        keys.append(key);
-        if (listHasAccessions)
-            mapRequestedAccession(record);
-        if (requestedKeySet.contains(key))
-            proteins[key].setColored(true);
     }
+
+    QVector<ProteinRecord> records = batch.take();
+    QVector<QString> keys;
+    keys.reserve(records.size());
+    storeRecords(records, folderRecords[folderOf(pPath)], keys);
     if (reader.hasError())
         return fail(tr("Something bad happened"));
 
-    const QString accession = keys.isEmpty() ? QString() : proteins.value(keys.first()).genomeAccession();
+    const QString accession
+        = keys.isEmpty() ? QString() : proteins.at(proteinIndex.value(keys.first())).genomeAccession();
     genomes.insert(accession, GenomeRecord(accession, keys));
     return true;
+}
+
+// Stores the records of one folder in their order, each replacing whole, in its place, the
+// record read before under its key; their keys go to keys and their places to stored.
+void Database::storeRecords(QVector<ProteinRecord> &records, QVector<qsizetype> &stored, QVector<QString> &keys)
+{
+    stored.reserve(stored.size() + records.size());
+    QVarLengthArray<char, 32> keyBytes;
+    for (ProteinRecord &record : records) {
+        const QString key = record.key();
+        if (listHasAccessions)
+            mapRequestedAccession(record);
+        // One search of the index: a key it did not hold is added to it.
+        const qsizetype known = proteinIndex.size();
+        qsizetype &position = proteinIndex[key];
+        if (proteinIndex.size() != known) {
+            position = proteins.size();
+            proteins.append(std::move(record));
+            loadedKeyBits.insert(utf8Of(key, keyBytes));
+        } else {
+            proteins[position] = std::move(record);
+        }
+        if (requestedKeySet.contains(key))
+            proteins[position].setColored(true);
+        keys.append(key);
+        stored.append(position);
+    }
 }
 
 void Database::mapRequestedAccession(const ProteinRecord &record)
@@ -179,8 +243,13 @@ void Database::mapRequestedAccession(const ProteinRecord &record)
     const QString accession = record.accession().section(QLatin1Char('.'), 0, 0);
     if (!requestedKeySet.remove(accession))
         return;
-    requestedKeySet.insert(record.key());
-    std::replace(requestedIdList.begin(), requestedIdList.end(), accession, record.key());
+    const QString key = record.key();
+    requestedKeySet.insert(key);
+    // The entries keep their places under their new text, which a later mapping may replace.
+    const QVector<qsizetype> positions = requestedPositions.take(accession);
+    for (const qsizetype position : positions)
+        requestedIdList[position] = key;
+    requestedPositions[key] += positions;
 }
 
 bool Database::readGenomeHeader(const QString &gPath)

@@ -6,7 +6,6 @@
 #include <QByteArray>
 
 #include <array>
-#include <limits>
 
 namespace {
 
@@ -15,7 +14,7 @@ const int fieldCount = 7;
 // The seven tab-separated fields of a hit line; fields the line lacks are empty, parts
 // after the seventh are left out. Hit files hold millions of lines, so the line is cut
 // into views of its UTF-8 bytes in one walk instead of being split into a list of strings.
-std::array<QByteArrayView, fieldCount> fieldsOf(QByteArrayView line)
+std::array<QByteArrayView, fieldCount> splitFields(QByteArrayView line)
 {
     std::array<QByteArrayView, fieldCount> fields;
     qsizetype start = 0;
@@ -33,34 +32,11 @@ std::array<QByteArrayView, fieldCount> fieldsOf(QByteArrayView line)
     return fields;
 }
 
-// A base-10 int as QString::toInt reads one: ASCII white space around it, an optional
-// sign, ASCII digits; anything else, or a value outside the int range, gives 0.
-int toInt(QByteArrayView text)
-{
-    text = trimmedAscii(text);
-    const bool negative = text.startsWith('-');
-    if (negative || text.startsWith('+'))
-        text = text.sliced(1);
-    if (text.isEmpty())
-        return 0;
-    qint64 value = 0;
-    for (const char character : text) {
-        if (character < '0' || character > '9')
-            return 0;
-        value = value * 10 + (character - '0');
-        if (value > qint64(std::numeric_limits<int>::max()) + 1)
-            return 0;
-    }
-    if (negative)
-        value = -value;
-    return value > std::numeric_limits<int>::max() ? 0 : int(value);
-}
-
 // Only the integer part of a bit score counts; "1e3" is no integer and reads as 0.
 int integerPart(QByteArrayView number)
 {
     const qsizetype dot = number.indexOf('.');
-    return toInt(dot < 0 ? number : number.first(dot));
+    return asciiToInt(dot < 0 ? number : number.first(dot));
 }
 
 } // namespace
@@ -71,27 +47,63 @@ DomainHit::DomainHit(const QString &line) : DomainHit(QByteArrayView(line.toUtf8
 
 DomainHit::DomainHit(QByteArrayView line)
 {
-    const std::array<QByteArrayView, fieldCount> fields = fieldsOf(line);
-    hitKey = QString::fromUtf8(fields[0]);
-    hitAccession = QString::fromUtf8(fields[1]);
-    hitEvalue = QString::fromUtf8(fields[2]);
-    hitScore = integerPart(fields[3]);
-    hitProfileLength = toInt(fields[4]);
-    hitStart = toInt(fields[5]);
-    hitEnd = toInt(fields[6]);
+    const Fields fields = fieldsOf(line);
+    hitKey = QString::fromUtf8(fields.key);
+    hitAccession = QString::fromUtf8(fields.accession);
+    hitEvalue = QString::fromUtf8(fields.evalue);
+    hitScore = fields.score;
+    hitProfileLength = fields.profileLength;
+    hitStart = fields.start;
+    hitEnd = fields.end;
+}
+
+DomainHit::DomainHit(const QString &key, const QString &accession, const QString &evalue, int score,
+                     int profileLength, int start, int end)
+    : hitKey(key),
+      hitAccession(accession),
+      hitEvalue(evalue),
+      hitScore(score),
+      hitProfileLength(profileLength),
+      hitStart(start),
+      hitEnd(end)
+{
+}
+
+DomainHit::Fields DomainHit::fieldsOf(QByteArrayView line)
+{
+    const std::array<QByteArrayView, fieldCount> parts = splitFields(line);
+    Fields fields;
+    fields.key = parts[0];
+    fields.accession = parts[1];
+    fields.evalue = parts[2];
+    fields.score = integerPart(parts[3]);
+    fields.profileLength = asciiToInt(parts[4]);
+    fields.start = asciiToInt(parts[5]);
+    fields.end = asciiToInt(parts[6]);
+    return fields;
 }
 
 int DomainHit::length() const
 {
-    return saturatedInt(qint64(hitEnd) - hitStart + 1);
+    return lengthOf(hitStart, hitEnd);
 }
 
 int DomainHit::coverage() const
 {
+    return coverageOf(hitStart, hitEnd, hitProfileLength);
+}
+
+int DomainHit::lengthOf(int start, int end)
+{
+    return saturatedInt(qint64(end) - start + 1);
+}
+
+int DomainHit::coverageOf(int start, int end, int profileLength)
+{
     // A profile of length 0 has no coverage to speak of. 0 keeps such a hit below every
     // relative-length threshold the user can set (1 to 100 percent), so it is never kept.
-    if (hitProfileLength == 0)
+    if (profileLength == 0)
         return 0;
-    const qint64 percent = qint64(length()) * 100 / hitProfileLength;
+    const qint64 percent = qint64(lengthOf(start, end)) * 100 / profileLength;
     return saturatedInt(qMin<qint64>(percent, 100));
 }

@@ -2,9 +2,17 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <numeric>
+
 GenomeRecord::GenomeRecord(const QString &accession, const QVector<QString> &keys)
-    : genomeAccession(accession), geneKeys(keys)
+    : genomeAccession(accession), geneKeys(keys), byKey(int(keys.size()))
 {
+    std::iota(byKey.begin(), byKey.end(), 0);
+    // The keys of a genome mostly come in ascending order already.
+    const auto before = [&keys](int a, int b) { return keys.at(a) < keys.at(b); };
+    if (!std::is_sorted(byKey.cbegin(), byKey.cend(), before))
+        std::stable_sort(byKey.begin(), byKey.end(), before);
 }
 
 void GenomeRecord::setOrganism(const QString &organism)
@@ -49,8 +57,18 @@ QVector<QString> GenomeRecord::neighborhood(const QString &key, const int &radiu
 {
     if (geneKeys.isEmpty())
         return QVector<QString>();
-    const qint64 position = geneKeys.indexOf(key);
+    const qint64 position = positionOf(key);
     return isCircular() ? circularWindow(position, radius) : linearWindow(position, radius);
+}
+
+// The first position of the key, -1 when it is not one of the genome's.
+qsizetype GenomeRecord::positionOf(const QString &key) const
+{
+    const auto found = std::lower_bound(byKey.cbegin(), byKey.cend(), key,
+                                        [this](int position, const QString &wanted) {
+                                            return geneKeys.at(position) < wanted;
+                                        });
+    return found != byKey.cend() && geneKeys.at(*found) == key ? *found : -1;
 }
 
 QVector<QString> GenomeRecord::circularWindow(qint64 position, qint64 radius) const

@@ -35,6 +35,7 @@ public:
     QVector<QString> neighborhood(const QString &key, const int &radius) const;
 
 private:
+    qsizetype positionOf(const QString &key) const;
     QString lineageSection(int section) const;
     QVector<QString> circularWindow(qint64 position, qint64 radius) const;
     QVector<QString> linearWindow(qint64 position, qint64 radius) const;
@@ -47,4 +48,7 @@ private:
     QString lineageText;
     QString definitionLine;
     QVector<QString> geneKeys;
+    // The positions of geneKeys ordered by their keys, equal keys by position: a key is
+    // found among a genome's thousand loaded genes by a binary search.
+    QVector<int> byKey;
 };

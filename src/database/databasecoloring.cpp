@@ -23,9 +23,9 @@ QList<QString> Database::architecturesToColor() const
 
 void Database::setColored(const QString &key, bool on)
 {
-    const auto record = proteinIndex.constFind(key);
-    if (record != proteinIndex.cend())
-        proteins[record.value()].setColored(on);
+    // The rows ask about a gene and then set its flag: the record found last serves.
+    if (const ProteinRecord *record = protein(key))
+        proteins[record - proteins.constData()].setColored(on);
 }
 
 void Database::addColoredGene(const QString &key, const QString &architecture)

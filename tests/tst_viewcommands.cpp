@@ -269,6 +269,11 @@ void TestViewCommands::unreadableAnnotationBeforeFirstColoring()
     QCOMPARE(driver.view()->colorMode(), int(ColorMode::None));
     QVERIFY(driver.action(QStringLiteral("By COGs"))->isChecked());
     QCOMPARE(ViewItems::legendKeys(driver.view()), QStringList());
+    // No mode is in effect, so Color has no hits to speak of: only the colouring it runs again
+    // warns.
+    driver.answerMenu(QStringLiteral("Color"));
+    driver.window().showGeneMenu(QPoint(100, 100));
+    QCOMPARE(driver.takeWarnings(), QStringList({QStringLiteral("Could not load a COG annotation.\n\nDatabase error.")}));
     driver.trigger(QStringLiteral("By Domains"));
     QCOMPARE(driver.view()->colorMode(), int(ColorMode::Domains));
     QCOMPARE(comboBox(driver, QStringLiteral("colorGenesComboBox"))->currentIndex(), 1);

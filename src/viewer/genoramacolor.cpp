@@ -78,8 +78,10 @@ void Genorama::color()
         return;
     const QString architecture = mainWidget->currentArchitecture();
     database->addColoredGene(mainWidget->currentGeneId(), architecture);
-    if (architecture.isEmpty()) {
-        if (ColorMode::annotationType(mainWidget->colorMode()) == 2)
+    // Before the first colouring of a list no mode is in effect, and no hits were looked at.
+    const int mode = mainWidget->colorMode();
+    if (architecture.isEmpty() && mode != ColorMode::None) {
+        if (ColorMode::annotationType(mode) == 2)
             warn(tr("Could not color a selected gene.\n\nNo significant COGs matches."));
         else
             warn(tr("Could not color a selected gene.\n\nNo significant Pfam-A matches."));

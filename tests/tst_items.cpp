@@ -4,6 +4,7 @@
 #include "intergene.h"
 #include "stretchitem.h"
 
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
@@ -33,6 +34,20 @@ int countColour(const QImage &image, const QRect &block, const QColor &colour)
     return count;
 }
 
+// Records, as it is destroyed, whether it is still in a scene.
+class DyingItem : public QGraphicsRectItem
+{
+public:
+    DyingItem(bool *diedInScene, QGraphicsItem *parent)
+        : QGraphicsRectItem(0, 0, 10, 10, parent), inScene(diedInScene)
+    {
+    }
+    ~DyingItem() override { *inScene = scene() != nullptr; }
+
+private:
+    bool *inScene;
+};
+
 } // namespace
 
 // The geometry and look of the four item classes, from their own numbers.
@@ -48,6 +63,7 @@ private slots:
     void fillAndHatching();
     void selectedOutline();
     void legendArrowAndIntergeneLine();
+    void discardedOutOfTheScene();
 };
 
 void TestItems::outline_data()
@@ -206,6 +222,29 @@ void TestItems::legendArrowAndIntergeneLine()
         dark += image.pixelColor(130, y).value() < 200;
     QVERIFY(dark >= 1 && dark <= 2);
     QCOMPARE(image.pixelColor(130, 20), QColor(Qt::white));
+}
+
+// An item deleted in its scene leaves the scene's index a walk over every item to do at the
+// next item added, so the segments and labels that the rows replace leave the scene first.
+void TestItems::discardedOutOfTheScene()
+{
+    QGraphicsScene scene;
+    auto *row = new QGraphicsRectItem(0, 0, 100, 10);
+    scene.addItem(row);
+    bool diedInScene = true;
+    auto *segment = new DyingItem(&diedInScene, row);
+    auto *other = new QGraphicsRectItem(20, 0, 10, 10, row);
+    QCOMPARE(segment->scene(), &scene);
+
+    Drawing::discard(segment);
+    QVERIFY(!diedInScene);
+    QCOMPARE(row->childItems(), QList<QGraphicsItem *>({other}));
+    QCOMPARE(scene.items().size(), 2);
+
+    // An item in no scene is simply deleted.
+    diedInScene = true;
+    Drawing::discard(new DyingItem(&diedInScene, nullptr));
+    QVERIFY(!diedInScene);
 }
 
 QTEST_MAIN(TestItems)

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
@@ -88,6 +89,27 @@ struct Tree
     QTreeView view;
 };
 
+// Records whether the scene polished it, as the event loop does for items new to a scene,
+// before it was destroyed.
+class PolishedItem : public QGraphicsRectItem
+{
+public:
+    explicit PolishedItem(bool *polishedFirst) : QGraphicsRectItem(0, 0, 10, 10), polished(polishedFirst) {}
+    ~PolishedItem() override { *polished = seen; }
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override
+    {
+        if (change == ItemVisibleHasChanged)
+            seen = true;
+        return QGraphicsRectItem::itemChange(change, value);
+    }
+
+private:
+    bool *polished;
+    bool seen = false;
+};
+
 } // namespace
 
 // The scene in table and in tree mode: where its rows, texts, spacers and labels go and how
@@ -104,6 +126,8 @@ private slots:
     void treeLabelWidensTheScene();
     void treeWithoutRows();
     void relayoutReplacesLabels();
+    void labelsMeasuredInTheFontOfTheLayout();
+    void deletedBeforeTheEventLoopRan();
 
 private:
     ViewFixture fixture;
@@ -264,6 +288,47 @@ void TestScene::relayoutReplacesLabels()
     QCOMPARE(itemsOf<Neighborhood>(treeScene).size(), 2);
     QCOMPARE(texts(treeScene, Qt::black),
              QStringList({QStringLiteral("Bacillus subtilis"), QStringLiteral("Escherichia coli")}));
+}
+
+// Names are measured once a layout, so a layout after a change of the application font
+// measures them anew.
+void TestScene::labelsMeasuredInTheFontOfTheLayout()
+{
+    const auto database = fixture.load({QStringLiteral("102"), QStringLiteral("202")});
+    Table table(2);
+    GraphicsScene scene(&table.widget, database.get(), nullptr);
+    const auto widest = [] {
+        return std::max(int(textWidth(QStringLiteral("Escherichia coli"))),
+                        int(textWidth(QStringLiteral("Bacillus subtilis"))));
+    };
+    scene.relayoutTable(1, &table.widget);
+    const double before = scene.sceneRect().right();
+    const int widthBefore = widest();
+
+    const QFont font = QApplication::font();
+    QFont larger = font;
+    larger.setPointSizeF(font.pointSizeF() * 3);
+    QApplication::setFont(larger);
+    scene.relayoutTable(1, &table.widget);
+    const int widthAfter = widest();
+    const double after = scene.sceneRect().right();
+    QApplication::setFont(font);
+    QVERIFY(widthAfter > widthBefore);
+    QCOMPARE(after - before, double(widthAfter - widthBefore));
+}
+
+// Qt looks every deleted item up in the list of items still to be polished, from its start,
+// where the items deleted before stay as holes: a scene deleted before the event loop ran
+// took time quadratic in its items. The scene polishes them before it goes.
+void TestScene::deletedBeforeTheEventLoopRan()
+{
+    const auto database = fixture.load({QStringLiteral("102"), QStringLiteral("202")});
+    Table table(2);
+    auto *scene = new GraphicsScene(&table.widget, database.get(), nullptr);
+    bool polished = false;
+    scene->addItem(new PolishedItem(&polished));
+    delete scene;
+    QVERIFY(polished);
 }
 
 QTEST_MAIN(TestScene)

@@ -230,6 +230,11 @@ void TestTaxonomy::leafRule_data()
         << linear + QStringLiteral("        [2006]\n");
     QTest::newRow("listed twice: one leaf") << QStringList {QStringLiteral("2003"), QStringLiteral("2003")}
                                             << linear + QStringLiteral("        [2003]\n");
+    // 3020 lies in the window of the second leaf, not of the first.
+    QTest::newRow("near a later leaf of the organism: no leaf")
+        << QStringList {QStringLiteral("3001"), QStringLiteral("3015"), QStringLiteral("3020")}
+        << QStringLiteral("Bacteria\n  Firmicutes\n    Bacilli\n      Testus circularis\n        [3001]\n"
+                          "        [3015]\n");
     QTest::newRow("a circular genome wraps round its ends")
         << QStringList {QStringLiteral("3001"), QStringLiteral("3030")}
         << QStringLiteral("Bacteria\n  Firmicutes\n    Bacilli\n      Testus circularis\n        [3001]\n");

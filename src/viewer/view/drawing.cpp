@@ -1,6 +1,8 @@
 #include "drawing.h"
 
 #include <QBrush>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -59,6 +61,13 @@ void paintArrow(QPainter *painter, const QPolygonF &outline, const QBrush &fill,
     painter->fillPath(path, fill);
     painter->setPen(pen);
     painter->drawPath(path);
+}
+
+void discard(QGraphicsItem *item)
+{
+    if (QGraphicsScene *scene = item->scene())
+        scene->removeItem(item);
+    delete item;
 }
 
 } // namespace Drawing

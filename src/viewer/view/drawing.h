@@ -5,6 +5,7 @@
 #include <QRectF>
 
 class QBrush;
+class QGraphicsItem;
 class QPainter;
 
 // What every item of the neighbourhood drawing and of the colour legend agrees on: the
@@ -53,5 +54,11 @@ QRectF arrowBounds(int width, int unit);
 QPen outlinePen(bool selected);
 // Fills the outline, then draws it; the painter's own brush stays as it is.
 void paintArrow(QPainter *painter, const QPolygonF &outline, const QBrush &fill, const QPen &pen);
+
+// Takes an item out of its scene, then deletes it. An item deleted while in its scene leaves
+// the scene's index with a purge to do, a walk over every item of the scene, at the next item
+// added; recolouring rows that replace their segments, one row after another, then walked
+// the whole scene once per row.
+void discard(QGraphicsItem *item);
 
 } // namespace Drawing

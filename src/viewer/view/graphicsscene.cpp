@@ -1,6 +1,7 @@
 #include "graphicsscene.h"
 
 #include "database.h"
+#include "drawing.h"
 #include "neighborhood.h"
 #include "stretchitem.h"
 #include "taxonomymodel.h"
@@ -19,10 +20,12 @@ namespace {
 const int organismLevel = 4;
 const int leafLevel = 5;
 
-QRectF textBounds(const QString &text)
-{
-    return QFontMetricsF(QApplication::font()).boundingRect(text);
-}
+// Qt's automatic depth of the scene index grows with the number of items and halves the
+// leaves' width as often as their height. The rows stand in one tall, narrow column, so
+// at 160,000 rows the leaves were a fraction of a pixel wide, each gene listed in about a
+// hundred of them: gigabytes, and seconds to build. This depth gives 64 × 64 leaves, a few
+// genes wide each, whatever the number of rows.
+const int indexDepth = 12;
 
 // The first baseline of table mode lies a twelfth of a row below the first table row's
 // bottom: the header strip above the drawing is that much taller than the table's header.
@@ -33,19 +36,40 @@ int tableBaseline(int rowHeight, int row)
 
 } // namespace
 
+// Texts are measured in the application font. Organism names repeat from row to row, and
+// laying a text out costs far more than looking it up, so each is measured once a layout.
+QRectF GraphicsScene::textBounds(const QString &text)
+{
+    const auto known = textSizes.constFind(text);
+    if (known != textSizes.cend())
+        return known.value();
+    if (!metrics)
+        metrics.emplace(QApplication::font());
+    return *textSizes.insert(text, metrics->boundingRect(text));
+}
+
 GraphicsScene::GraphicsScene(const int &headerOffset, QTreeView *tree, Database *database, TopWidget *parent)
     : QGraphicsScene(parent), headerOffset(headerOffset), database(database), topWidget(parent)
 {
+    setBspTreeDepth(indexDepth);
     buildTree(tree);
 }
 
 GraphicsScene::GraphicsScene(QTableView *table, Database *database, TopWidget *parent)
     : QGraphicsScene(parent), database(database), topWidget(parent)
 {
+    setBspTreeDepth(indexDepth);
     buildTable(table);
 }
 
-GraphicsScene::~GraphicsScene() = default;
+// Items added since the event loop last ran wait in a list to be polished, and Qt looks
+// each deleted item up in that list from its start, where the items deleted before it stay
+// as holes: deleting such a scene took time quadratic in its items (hours for 160,000
+// rows). Polishing first, as the event loop would, empties the list.
+GraphicsScene::~GraphicsScene()
+{
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
 
 // Visits every row of the tree depth first, in the order the view shows them, with the
 // baseline each row ends at. The tall rows (superkingdoms, leaves) and the short ones are
@@ -166,8 +190,11 @@ void GraphicsScene::addLabel(const QString &text, double x, double textCentre)
 // Replaces the labels of the last layout and shows every row for the radius.
 void GraphicsScene::applyRadius(const int &radius)
 {
-    qDeleteAll(labels);
+    for (QGraphicsSimpleTextItem *label : std::as_const(labels))
+        Drawing::discard(label);
     labels.clear();
+    metrics.reset();
+    textSizes.clear();
     minLeft = 0;
     maxRight = 0;
     for (Neighborhood *row : std::as_const(rows)) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 class BottomWidget;
 class Database;
@@ -74,6 +77,7 @@ private:
     void addRow(const QString &identifier, int rowHeight, int y);
     void addMissing(const QString &identifier, double textCentre);
     void addLabel(const QString &text, double x, double textCentre);
+    QRectF textBounds(const QString &text);
     void applyRadius(const int &radius);
     using RowColoring = void (Neighborhood::*)(const int &, const int &, const int &, const int &,
                                                const int &, BottomWidget *);
@@ -90,4 +94,6 @@ private:
     QVector<QGraphicsSimpleTextItem *> labels;
     Database *database;
     TopWidget *topWidget;
+    std::optional<QFontMetricsF> metrics;
+    QHash<QString, QRectF> textSizes;
 };

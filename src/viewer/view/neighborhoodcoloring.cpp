@@ -72,7 +72,7 @@ void Neighborhood::colorBy(int mode, const Thresholds &thresholds, const int &ra
         if (!gene)
             continue;
         if (gene->data(Drawing::IsSegment).toBool()) {
-            delete gene;
+            Drawing::discard(gene);
             continue;
         }
         const QString key = gene->data(Drawing::GeneKey).toString();

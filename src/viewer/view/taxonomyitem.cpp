@@ -24,13 +24,12 @@ int TaxonomyItem::childCount() const
 
 int TaxonomyItem::row() const
 {
-    if (!parentNode)
-        return -1;
-    return int(parentNode->children.indexOf(const_cast<TaxonomyItem *>(this)));
+    return parentNode ? position : -1;
 }
 
 void TaxonomyItem::appendChild(TaxonomyItem *child)
 {
+    child->position = int(children.size());
     children.append(child);
 }
 

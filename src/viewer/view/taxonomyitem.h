@@ -33,4 +33,6 @@ private:
     QString nodeName;
     TaxonomyItem *parentNode;
     QList<TaxonomyItem *> children;
+    // Children are only ever appended, so each knows its place without a search.
+    int position = -1;
 };

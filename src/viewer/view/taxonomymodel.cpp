@@ -47,36 +47,42 @@ void TaxonomyModel::build(Database *database)
 {
     const auto named = [this](const QString &name) { return name.isEmpty() ? tr("unknown") : name; };
     const QVector<QString> keys = database->requestedIds();
+    BuildIndex built;
     for (const QString &key : keys) {
-        TaxonomyItem *node = descend(root, TaxonomyItem::Superkingdom, named(database->lineageDomain(key)));
-        node = descend(node, TaxonomyItem::Phylum, named(withoutCandidatePrefix(database->phylum(key))));
-        node = descend(node, TaxonomyItem::Class,
-                       named(withoutCandidatePrefix(database->taxonomicClass(key))));
-        node = descend(node, TaxonomyItem::Organism, named(database->organism(key)));
-        addLeaf(node, key, database);
+        TaxonomyItem *node
+            = descend(root, TaxonomyItem::Superkingdom, named(database->lineageDomain(key)), built);
+        node = descend(node, TaxonomyItem::Phylum, named(withoutCandidatePrefix(database->phylum(key))),
+                       built);
+        node = descend(node, TaxonomyItem::Class, named(withoutCandidatePrefix(database->taxonomicClass(key))),
+                       built);
+        node = descend(node, TaxonomyItem::Organism, named(database->organism(key)), built);
+        addLeaf(node, key, database, built);
     }
 }
 
-TaxonomyItem *TaxonomyModel::descend(TaxonomyItem *node, int type, const QString &name) const
+TaxonomyItem *TaxonomyModel::descend(TaxonomyItem *node, int type, const QString &name, BuildIndex &built)
 {
-    if (TaxonomyItem *child = node->childNamed(name))
-        return child;
-    auto *child = new TaxonomyItem(type, name, node);
-    node->appendChild(child);
+    TaxonomyItem *&child = built.children[node][name];
+    if (!child) {
+        child = new TaxonomyItem(type, name, node);
+        node->appendChild(child);
+    }
     return child;
 }
 
 // A gene within the widest neighbourhood of a leaf already under this organism is drawn in
-// that leaf's row and gets none of its own.
-void TaxonomyModel::addLeaf(TaxonomyItem *organism, const QString &key, Database *database) const
+// that leaf's row and gets none of its own. A key the database does not hold has no
+// neighbourhood: only a leaf of the same key hides it.
+void TaxonomyModel::addLeaf(TaxonomyItem *organism, const QString &key, Database *database, BuildIndex &built)
 {
-    if (organism->hasChild(key))
+    QSet<QString> &shown = built.shown[organism];
+    if (shown.contains(key))
         return;
-    const QVector<QString> leaves = organism->childNames();
-    for (const QString &leaf : leaves)
-        if (database->neighborhood(leaf).contains(key))
-            return;
     organism->appendChild(new TaxonomyItem(TaxonomyItem::Leaf, key, organism));
+    shown.insert(key);
+    const QVector<QString> window = database->neighborhood(key);
+    for (const QString &near : window)
+        shown.insert(near);
 }
 
 TaxonomyItem *TaxonomyModel::itemOf(const QModelIndex &index) const

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QHash>
+#include <QSet>
+#include <QString>
 
 class Database;
 class TaxonomyItem;
@@ -35,9 +38,20 @@ public:
     static QString withoutCandidatePrefix(const QString &taxon);
 
 private:
+    // What building looks up for every requested key, kept while the tree is built: each
+    // node's children by name, and for each organism the keys that its leaves' rows show
+    // (the leaves' own keys and their widest neighbourhoods). Looking through the children
+    // and asking every leaf for its neighbourhood again made building a tree quadratic in
+    // the genes of one organism.
+    struct BuildIndex
+    {
+        QHash<const TaxonomyItem *, QHash<QString, TaxonomyItem *>> children;
+        QHash<const TaxonomyItem *, QSet<QString>> shown;
+    };
+
     TaxonomyItem *itemOf(const QModelIndex &index) const;
-    TaxonomyItem *descend(TaxonomyItem *node, int type, const QString &name) const;
-    void addLeaf(TaxonomyItem *organism, const QString &key, Database *database) const;
+    static TaxonomyItem *descend(TaxonomyItem *node, int type, const QString &name, BuildIndex &built);
+    static void addLeaf(TaxonomyItem *organism, const QString &key, Database *database, BuildIndex &built);
 
     TaxonomyItem *root;
 };

@@ -6,6 +6,11 @@
 //            to the rows painted, against searchAccession + loadList of its result + the COG
 //            annotation read + the rows
 //   memory   the resident memory of the window before and after it shows a list of N rows
+//   road     the whole road of a search for the accession (say PF00005, found in every genome
+//            many times), one step after another in one window, each step's time and the
+//            memory after it: the search and the rows coloured by COGs, sorted by taxonomy
+//            and back, coloured by domains twice (the second replaces every segment), then
+//            a list of --list identifiers loaded over it; not part of the default run
 //
 //   bench_commands [--genomes N] [--genes M] [--list N] [--rows N] [--accession A] [--part P]
 //                  [--reuse FOLDER]
@@ -37,6 +42,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -91,7 +97,7 @@ double timeRows(Database &database)
 {
     QGraphicsScene scene;
     BottomWidget legend;
-    return milliseconds([&] {
+    const double built = milliseconds([&] {
         const Neighborhood::ColoringPass pass;
         int y = 0;
         const QVector<QString> centres = database.requestedIds();
@@ -105,6 +111,10 @@ double timeRows(Database &database)
             row->colorByCOGs(33, 33, 50, 250, 4, &legend);
         }
     });
+    // Polished as the view's scene polishes its rows: else deleting the scene takes longer
+    // than the whole round.
+    QCoreApplication::sendPostedEvents(&scene, QEvent::MetaCall);
+    return built;
 }
 
 // The central widget made, set up with the default options and painted in a window of the
@@ -225,6 +235,40 @@ void compare(const QByteArray &what, const std::function<double(MainWindowDriver
     std::printf("  %-58s %9.1f ms\n", "the command again, over the view it made", median(replacements));
 }
 
+// The window is painted after the step, unless the step deleted it.
+void roadStep(const char *what, const std::function<void()> &work, QWidget *window)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    if (window)
+        paint(*window);
+    std::printf("  %-44s %9.1f s   resident %6lld MB   peak %6lld MB\n", what, timer.nsecsElapsed() / 1e9,
+                statusKilobytes("VmRSS:") / 1024, statusKilobytes("VmHWM:") / 1024);
+    std::fflush(stdout);
+}
+
+// Each step from the command to its rows painted, the view deleted with the window at the end.
+void road(const QString &root, const QString &accession, const QString &list)
+{
+    QElapsedTimer whole;
+    whole.start();
+    std::printf("road of a search for %s:\n", qPrintable(accession));
+    auto driver = std::make_unique<MainWindowDriver>(root);
+    QWidget *window = &driver->window();
+    paint(*window);
+    roadStep("search, rows coloured by COGs", [&] { timeSearchCommand(*driver, accession); }, window);
+    std::printf("  %d rows\n", ViewItems::rowCount(driver->view()));
+    roadStep("sort by taxonomy", [&] { driver->trigger(QStringLiteral("Sort Genomes By Taxonomy")); }, window);
+    roadStep("sort back", [&] { driver->trigger(QStringLiteral("Sort Genomes By Taxonomy")); }, window);
+    roadStep("colour by domains", [&] { driver->trigger(QStringLiteral("By Domains")); }, window);
+    roadStep("colour by domains again", [&] { driver->trigger(QStringLiteral("By Domains")); }, window);
+    roadStep("load another list", [&] { timeLoadCommand(*driver, list); }, window);
+    std::printf("  %d rows\n", ViewItems::rowCount(driver->view()));
+    roadStep("window closed and deleted", [&] { driver.reset(); }, nullptr);
+    std::printf("  the whole road: %.1f s\n", whole.nsecsElapsed() / 1e9);
+}
+
 void reportMemory(const QString &root, const QString &list, int rows)
 {
     MainWindowDriver driver(root);
@@ -259,7 +303,8 @@ int main(int argc, char *argv[])
     // Every genome has four genes of each COG: found in all, it makes as many rows.
     const QCommandLineOption accessionOption(QStringLiteral("accession"), QStringLiteral("The accession searched."),
                                              QStringLiteral("accession"), QStringLiteral("COG0005"));
-    const QCommandLineOption partOption(QStringLiteral("part"), QStringLiteral("Only this part: load, search or memory."),
+    const QCommandLineOption partOption(QStringLiteral("part"),
+                                        QStringLiteral("Only this part: load, search, memory or road."),
                                         QStringLiteral("part"));
     const QCommandLineOption reuseOption(QStringLiteral("reuse"), QStringLiteral("Keep the database in this folder."),
                                          QStringLiteral("folder"));
@@ -270,6 +315,7 @@ int main(int argc, char *argv[])
     const QString accession = parser.value(accessionOption);
     const QString part = parser.value(partOption);
     const auto wanted = [&part](const char *name) { return part.isEmpty() || part == QLatin1String(name); };
+    const bool roadWanted = part == QLatin1String("road");
 
     QTemporaryDir temporary(QDir(QDir::tempPath()).filePath(QStringLiteral("genorama-bench-XXXXXX")));
     const bool reuse = parser.isSet(reuseOption);
@@ -287,6 +333,10 @@ int main(int argc, char *argv[])
                                    genomes, genes);
     const QString result = QDir(temporary.path()).filePath(QStringLiteral("result.txt"));
 
+    if (roadWanted) {
+        road(root, accession, list);
+        return 0;
+    }
     // First: later parts would leave freed memory that the window's would reuse unseen.
     if (wanted("memory")) {
         const int rows = std::max(1, parser.value(rowsOption).toInt());

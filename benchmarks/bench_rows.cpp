@@ -184,6 +184,8 @@ int road(const QString &folder, const QString &temporary)
         return true;
     });
     std::printf("%d rows in %.1f s\n", int(database.requestedIds().size()), whole.nsecsElapsed() / 1e9);
+    // The new items polished, as the event loop would, before the scene is deleted.
+    QCoreApplication::processEvents();
     return 0;
 }
 

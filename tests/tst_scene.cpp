@@ -1,7 +1,9 @@
+#include "bottomwidget.h"
 #include "graphicsscene.h"
 #include "neighborhood.h"
 #include "stretchitem.h"
 #include "taxonomymodel.h"
+#include "temporarysettings.h"
 #include "treedelegate.h"
 #include "viewfixture.h"
 
@@ -89,25 +91,22 @@ struct Tree
     QTreeView view;
 };
 
-// Records whether the scene polished it, as the event loop does for items new to a scene,
-// before it was destroyed.
+// Records that the scene polished it, as the event loop does for items new to a scene.
 class PolishedItem : public QGraphicsRectItem
 {
 public:
-    explicit PolishedItem(bool *polishedFirst) : QGraphicsRectItem(0, 0, 10, 10), polished(polishedFirst) {}
-    ~PolishedItem() override { *polished = seen; }
+    explicit PolishedItem(bool *polished) : QGraphicsRectItem(0, 0, 10, 10), polished(polished) {}
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override
     {
         if (change == ItemVisibleHasChanged)
-            seen = true;
+            *polished = true;
         return QGraphicsRectItem::itemChange(change, value);
     }
 
 private:
     bool *polished;
-    bool seen = false;
 };
 
 } // namespace
@@ -128,6 +127,8 @@ private slots:
     void relayoutReplacesLabels();
     void labelsMeasuredInTheFontOfTheLayout();
     void deletedBeforeTheEventLoopRan();
+    void polishedAfterLayoutAndColouring();
+    void sizedByItsItemsUntilTheFirstLayout();
 
 private:
     ViewFixture fixture;
@@ -329,6 +330,43 @@ void TestScene::deletedBeforeTheEventLoopRan()
     scene->addItem(new PolishedItem(&polished));
     delete scene;
     QVERIFY(polished);
+}
+
+// Taking an item out of the scene costs the same lookup, and recolouring replaces segments:
+// a layout and a colouring leave nothing waiting to be polished.
+void TestScene::polishedAfterLayoutAndColouring()
+{
+    const TemporarySettings settings;
+    const auto database = fixture.load({QStringLiteral("102"), QStringLiteral("202")});
+    database->loadAnnotation(0);
+    Table table(2);
+    GraphicsScene scene(&table.widget, database.get(), nullptr);
+    bool polished = false;
+    scene.addItem(new PolishedItem(&polished));
+    scene.relayoutTable(1, &table.widget);
+    QVERIFY(polished);
+
+    polished = false;
+    scene.addItem(new PolishedItem(&polished));
+    BottomWidget legend;
+    scene.colorByDomains(0, 0, 100, 250, 1, &legend);
+    QVERIFY(polished);
+}
+
+// Before its first layout the scene is as large as its items are, hidden ones included, as
+// Qt's own rectangle grown from the items would be; in both modes, with missing identifiers.
+void TestScene::sizedByItsItemsUntilTheFirstLayout()
+{
+    const auto database = fixture.load(
+        {QStringLiteral("102"), QStringLiteral("999"), QStringLiteral("202"), QStringLiteral("303")});
+    Table table(4);
+    GraphicsScene tableScene(&table.widget, database.get(), nullptr);
+    QVERIFY(!tableScene.itemsBoundingRect().isEmpty());
+    QCOMPARE(tableScene.sceneRect(), tableScene.itemsBoundingRect());
+
+    Tree tree(database.get());
+    GraphicsScene treeScene(0, &tree.view, database.get(), nullptr);
+    QCOMPARE(treeScene.sceneRect(), treeScene.itemsBoundingRect());
 }
 
 QTEST_MAIN(TestScene)

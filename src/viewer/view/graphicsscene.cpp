@@ -53,6 +53,7 @@ GraphicsScene::GraphicsScene(const int &headerOffset, QTreeView *tree, Database 
 {
     setBspTreeDepth(indexDepth);
     buildTree(tree);
+    polishNewItems();
 }
 
 GraphicsScene::GraphicsScene(QTableView *table, Database *database, TopWidget *parent)
@@ -60,13 +61,20 @@ GraphicsScene::GraphicsScene(QTableView *table, Database *database, TopWidget *p
 {
     setBspTreeDepth(indexDepth);
     buildTable(table);
+    polishNewItems();
 }
 
-// Items added since the event loop last ran wait in a list to be polished, and Qt looks
-// each deleted item up in that list from its start, where the items deleted before it stay
-// as holes: deleting such a scene took time quadratic in its items (hours for 160,000
-// rows). Polishing first, as the event loop would, empties the list.
 GraphicsScene::~GraphicsScene()
+{
+    polishNewItems();
+}
+
+// Items added since the event loop last ran wait in a list to be polished, and Qt looks up
+// every item taken out of the scene or deleted in that list from its start, where the items
+// taken out before it stay as holes. Building rows, then recolouring them (which replaces
+// their segments) or deleting the scene before the event loop ran took time quadratic in
+// the items: hours for 160,000 rows. Polishing as the event loop would empties the list.
+void GraphicsScene::polishNewItems()
 {
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
@@ -125,6 +133,7 @@ void GraphicsScene::buildTree(QTreeView *tree)
         else
             addMissing(identifier, (y - step / 2) + step / 24);
     });
+    setSceneRect(itemsBounds);
     const QMargins margins = tree->contentsMargins();
     contentBottom = extent.bottom;
     fullHeight
@@ -150,8 +159,17 @@ void GraphicsScene::buildTable(QTableView *table)
     const QMargins margins = table->contentsMargins();
     const int last = tableBaseline(rowHeight, int(identifiers.size()) - 1);
     addSpacer(top + margins.bottom(), last + top + margins.bottom());
+    setSceneRect(itemsBounds);
     contentBottom = last + top + margins.bottom();
     fullHeight = contentBottom + rowHeight + 3 * top + margins.top() + margins.bottom();
+}
+
+// Until the first layout the scene is as large as its items, as Qt's own growing rectangle
+// would make it. Qt finds that rectangle from every item of the scene sorted by stacking
+// order, as soon as a view shows the scene; the scene knows its items' places without.
+void GraphicsScene::include(const QGraphicsItem *item, QPointF offset)
+{
+    itemsBounds |= item->boundingRect().translated(offset + item->pos());
 }
 
 void GraphicsScene::addSpacer(int size, int y)
@@ -159,6 +177,7 @@ void GraphicsScene::addSpacer(int size, int y)
     auto *spacer = new StretchItem(size);
     spacer->setPos(0, y);
     addItem(spacer);
+    include(spacer);
 }
 
 void GraphicsScene::addRow(const QString &identifier, int rowHeight, int y)
@@ -167,6 +186,10 @@ void GraphicsScene::addRow(const QString &identifier, int rowHeight, int y)
     row->setPos(row->xOffset(), y);
     addItem(row);
     rows.append(row);
+    include(row);
+    const QList<QGraphicsItem *> children = row->childItems();
+    for (const QGraphicsItem *child : children)
+        include(child, row->pos());
 }
 
 // Texts are placed by their vertical centre.
@@ -176,6 +199,7 @@ void GraphicsScene::addMissing(const QString &identifier, double textCentre)
     text->setBrush(QBrush(Qt::darkGray, Qt::SolidPattern));
     text->setPos(0, textCentre - textBounds(identifier).height() * 0.5);
     addItem(text);
+    include(text);
 }
 
 void GraphicsScene::addLabel(const QString &text, double x, double textCentre)
@@ -219,6 +243,7 @@ void GraphicsScene::relayoutTree(const int &radius, QTreeView *tree)
     });
     const int width = extra + maxRight - minLeft;
     setSceneRect(minLeft - 20, 0, width + 40, contentBottom);
+    polishNewItems();
 }
 
 // The organism labels stand in one column, right of the rightmost gene of all rows.
@@ -239,6 +264,7 @@ void GraphicsScene::relayoutTable(const int &radius, QTableView *table)
     }
     const int width = widest + maxRight - minLeft;
     setSceneRect(minLeft - 20, 0, width + 60, contentBottom);
+    polishNewItems();
 }
 
 void GraphicsScene::markMembraneProteins(bool on)
@@ -294,6 +320,7 @@ void GraphicsScene::colorRows(RowColoring coloring, const int &minimumBitScore,
     for (Neighborhood *row : std::as_const(rows))
         (row->*coloring)(minimumBitScore, minimumRelativeLength, maximumOverlapping, trustworthyBitScore,
                          radius, legend);
+    polishNewItems();
     update();
 }
 

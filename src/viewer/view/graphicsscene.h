@@ -12,6 +12,7 @@ class BottomWidget;
 class Database;
 class Neighborhood;
 class QAbstractItemModel;
+class QGraphicsItem;
 class QGraphicsSimpleTextItem;
 class QModelIndex;
 class QPoint;
@@ -73,6 +74,8 @@ private:
     TreeExtent walkTree(QTreeView *tree, const TreeVisitor &visit) const;
     void walkChildren(const QAbstractItemModel *model, const QModelIndex &parent, int level, int tallRow,
                       int shortRow, int &y, const TreeVisitor &visit) const;
+    void polishNewItems();
+    void include(const QGraphicsItem *item, QPointF offset = QPointF());
     void addSpacer(int size, int y);
     void addRow(const QString &identifier, int rowHeight, int y);
     void addMissing(const QString &identifier, double textCentre);
@@ -94,6 +97,7 @@ private:
     QVector<QGraphicsSimpleTextItem *> labels;
     Database *database;
     TopWidget *topWidget;
+    QRectF itemsBounds;
     std::optional<QFontMetricsF> metrics;
     QHash<QString, QRectF> textSizes;
 };

@@ -23,6 +23,17 @@ QTableWidgetItem *unknownCell()
     return new QTableWidgetItem(QStringLiteral("Unknown"));
 }
 
+QTableWidgetItem *genusCell(const QString &genus)
+{
+    if (genus.isEmpty())
+        return unknownCell();
+    auto *cell = new QTableWidgetItem(genus);
+    QFont italic;
+    italic.setItalic(true);
+    cell->setFont(italic);
+    return cell;
+}
+
 } // namespace
 
 TopWidget::TopWidget(MainWidget *owner) : QWidget(owner), owner(owner)
@@ -98,21 +109,14 @@ void TopWidget::fillTaxonTable(Database *db)
     if (!taxonTable)
         return;
     const QVector<QString> identifiers = db->requestedIds();
+    // All rows at once: a row inserted at a time costs the model and both headers a round of
+    // signals each.
+    int row = taxonTable->rowCount();
+    taxonTable->setRowCount(row + int(identifiers.size()));
     for (const QString &identifier : identifiers) {
-        const int row = taxonTable->rowCount();
-        taxonTable->insertRow(row);
         const QString phylum = TaxonomyModel::withoutCandidatePrefix(db->phylum(identifier));
         taxonTable->setItem(row, 0, phylum.isEmpty() ? unknownCell() : new QTableWidgetItem(phylum));
-        const QString genus = db->genus(identifier);
-        if (genus.isEmpty()) {
-            taxonTable->setItem(row, 1, unknownCell());
-            continue;
-        }
-        auto *cell = new QTableWidgetItem(genus);
-        QFont italic;
-        italic.setItalic(true);
-        cell->setFont(italic);
-        taxonTable->setItem(row, 1, cell);
+        taxonTable->setItem(row++, 1, genusCell(db->genus(identifier)));
     }
 }
 

@@ -9,6 +9,8 @@
 // Databases, PDFs and the settings store go to the system's temporary folder and are
 // deleted at the end; --keep copies the three PDFs to a folder first, to look at them. Without Rscript and
 // genoPlotR the comparison is skipped with a note.
+#include "benchmarkcommandline.h"
+#include "centralwidget.h"
 #include "database.h"
 #include "drawing.h"
 #include "gene.h"
@@ -21,7 +23,6 @@
 
 #include <QApplication>
 #include <QColor>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,24 +42,6 @@ namespace {
 
 const int genesPerRow = 21;
 const int rowsPerGenome = 20;
-
-// The central widget as the main window sets it up after a load.
-void setUp(MainWidget &widget, int radius)
-{
-    widget.setRadius(radius);
-    widget.setMinimumBitScore(33);
-    widget.setMinimumRelativeLength(33);
-    widget.setMaximumOverlapping(50);
-    widget.setTrustworthyBitScore(250);
-    widget.showGenomeTable();
-    widget.relayout();
-    widget.colorByCOGs();
-}
-
-RightWidget *annotationPane(const MainWidget &widget)
-{
-    return widget.findChild<RightWidget *>();
-}
 
 double milliseconds(const std::function<void()> &work)
 {
@@ -196,7 +179,8 @@ void benchmarkPdf(const QString &folder, int rows, const QString &keptFolder)
     if (!database)
         return;
     MainWidget widget(database.get(), nullptr);
-    setUp(widget, 10);
+    setUpCentralWidget(widget, 10);
+    widget.colorByCOGs();
     GraphicsScene *scene = widget.findChild<TopWidget *>()->scene();
 
     const QString drawing = QDir(folder).filePath(QStringLiteral("out.pdf"));
@@ -248,7 +232,8 @@ void benchmarkClick(const QString &folder)
     if (!database)
         return;
     MainWidget widget(database.get(), nullptr);
-    setUp(widget, 4);
+    setUpCentralWidget(widget);
+    widget.colorByCOGs();
     widget.resize(1200, 800);
     widget.show();
     QCoreApplication::processEvents();
@@ -317,11 +302,9 @@ void benchmarkScroll(int colours)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchmarkCommandLine::drawOffscreenWithoutDisplay();
     QApplication application(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
+    BenchmarkCommandLine parser;
     const QCommandLineOption partOption(QStringLiteral("part"),
                                         QStringLiteral("Only this part: pdf, click or scroll."),
                                         QStringLiteral("part"));

@@ -20,7 +20,9 @@
 // widget is also timed on its own, which leaves what the commands themselves add. The
 // database and the settings store go to the system's temporary folder and are deleted at
 // the end, unless --reuse names a folder: the database is then generated there once and kept.
+#include "benchmarkcommandline.h"
 #include "bottomwidget.h"
+#include "centralwidget.h"
 #include "database.h"
 #include "mainwindowdriver.h"
 #include "neighborhood.h"
@@ -30,7 +32,6 @@
 #include "viewitems.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsScene>
@@ -127,14 +128,8 @@ double timeView(Database &database, const QSize &size)
     QCoreApplication::processEvents();
     return milliseconds([&] {
         auto *view = new MainWidget(&database, nullptr);
-        view->setRadius(4);
-        view->setMinimumBitScore(33);
-        view->setMinimumRelativeLength(33);
-        view->setMaximumOverlapping(50);
-        view->setTrustworthyBitScore(250);
         window.setCentralWidget(view);
-        view->showGenomeTable();
-        view->relayout();
+        setUpCentralWidget(*view);
         view->showIntergenes(true);
         view->resetAnnotation();
         view->colorByCOGs();
@@ -287,15 +282,10 @@ void reportMemory(const QString &root, const QString &list, int rows)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchmarkCommandLine::drawOffscreenWithoutDisplay();
     QApplication application(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    const QCommandLineOption genomesOption(QStringLiteral("genomes"), QStringLiteral("Genome folders."),
-                                           QStringLiteral("count"), QStringLiteral("2000"));
-    const QCommandLineOption genesOption(QStringLiteral("genes"), QStringLiteral("Genes per genome."),
-                                         QStringLiteral("count"), QStringLiteral("4000"));
+    BenchmarkCommandLine parser;
+    parser.addDatabaseOptions();
     const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("Identifiers of the loaded list."),
                                         QStringLiteral("count"), QStringLiteral("500"));
     const QCommandLineOption rowsOption(QStringLiteral("rows"), QStringLiteral("Rows of the window measured."),
@@ -306,20 +296,18 @@ int main(int argc, char *argv[])
     const QCommandLineOption partOption(QStringLiteral("part"),
                                         QStringLiteral("Only this part: load, search, memory or road."),
                                         QStringLiteral("part"));
-    const QCommandLineOption reuseOption(QStringLiteral("reuse"), QStringLiteral("Keep the database in this folder."),
-                                         QStringLiteral("folder"));
-    parser.addOptions({genomesOption, genesOption, listOption, rowsOption, accessionOption, partOption, reuseOption});
+    parser.addOptions({listOption, rowsOption, accessionOption, partOption});
     parser.process(application);
-    const int genomes = std::max(1, parser.value(genomesOption).toInt());
-    const int genes = std::max(21, parser.value(genesOption).toInt());
+    const int genomes = parser.genomes();
+    const int genes = parser.genes(21);
     const QString accession = parser.value(accessionOption);
     const QString part = parser.value(partOption);
     const auto wanted = [&part](const char *name) { return part.isEmpty() || part == QLatin1String(name); };
     const bool roadWanted = part == QLatin1String("road");
 
     QTemporaryDir temporary(QDir(QDir::tempPath()).filePath(QStringLiteral("genorama-bench-XXXXXX")));
-    const bool reuse = parser.isSet(reuseOption);
-    const QString root = QDir(reuse ? parser.value(reuseOption) : temporary.path()).filePath(QStringLiteral("database"));
+    const bool reuse = !parser.reuseFolder().isEmpty();
+    const QString root = QDir(reuse ? parser.reuseFolder() : temporary.path()).filePath(QStringLiteral("database"));
     const SyntheticDatabase synthetic(root, genomes, genes);
     if (!reuse || !QDir(root).exists()) {
         std::printf("Generating %d genomes x %d genes in %s ...\n", genomes, genes, qPrintable(root));

@@ -12,12 +12,12 @@
 // accession (about 80 genes of every genome), and reads both hit types for each; every
 // list size is measured in a process of its own, so that no size inherits the memory of
 // another.
+#include "benchmarkcommandline.h"
 #include "database.h"
 #include "processstatus.h"
 #include "syntheticdatabase.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -340,35 +340,25 @@ void benchmarkScale(const QString &folder, int genomes, int genes)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchmarkCommandLine::drawOffscreenWithoutDisplay();
     QApplication application(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    const QCommandLineOption genomesOption(QStringLiteral("genomes"), QStringLiteral("Genome folders."),
-                                           QStringLiteral("count"), QStringLiteral("2000"));
-    const QCommandLineOption genesOption(QStringLiteral("genes"), QStringLiteral("Genes per genome."),
-                                         QStringLiteral("count"), QStringLiteral("4000"));
-    const QCommandLineOption reuseOption(QStringLiteral("reuse"), QStringLiteral("Keep the database in this folder."),
-                                         QStringLiteral("folder"));
-    parser.addOption(genomesOption);
-    parser.addOption(genesOption);
+    BenchmarkCommandLine parser;
+    parser.addDatabaseOptions();
     const QCommandLineOption partOption(QStringLiteral("part"),
                                         QStringLiteral("Only this part: load, annotation, search or sequences."),
                                         QStringLiteral("part"));
     const QCommandLineOption scaleStepOption(QStringLiteral("scale-step"),
                                              QStringLiteral("One list size of the scale part (0: the search result)."),
                                              QStringLiteral("genes"));
-    parser.addOption(reuseOption);
     parser.addOption(partOption);
     parser.addOption(scaleStepOption);
     parser.process(application);
-    const int genomes = qMax(1, parser.value(genomesOption).toInt());
-    const int genes = qMax(1, parser.value(genesOption).toInt());
+    const int genomes = parser.genomes();
+    const int genes = parser.genes(1);
 
     QTemporaryDir temporary(QDir(QDir::tempPath()).filePath(QStringLiteral("genorama-bench-XXXXXX")));
-    const bool reuse = parser.isSet(reuseOption);
-    const QString folder = reuse ? parser.value(reuseOption) : temporary.path();
+    const bool reuse = !parser.reuseFolder().isEmpty();
+    const QString folder = reuse ? parser.reuseFolder() : temporary.path();
     const QString root = QDir(folder).filePath(QStringLiteral("database"));
     SyntheticDatabase synthetic(root, genomes, genes);
     if (!reuse || !QDir(root).exists()) {

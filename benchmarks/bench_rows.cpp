@@ -14,6 +14,7 @@
 // --road takes the database that bench_database --reuse FOLDER keeps and times the whole
 // road of a search for its common accession: the search, the load of the genes found, the
 // COG read and the rows coloured by COGs, with the memory after each step.
+#include "benchmarkcommandline.h"
 #include "bottomwidget.h"
 #include "database.h"
 #include "drawing.h"
@@ -24,7 +25,6 @@
 #include "syntheticdatabase.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -193,11 +193,9 @@ int road(const QString &folder, const QString &temporary)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchmarkCommandLine::drawOffscreenWithoutDisplay();
     QApplication application(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
+    BenchmarkCommandLine parser;
     const QCommandLineOption rowsOption(QStringLiteral("rows"), QStringLiteral("Rows to draw."),
                                         QStringLiteral("count"), QStringLiteral("2000"));
     const QCommandLineOption roadOption(QStringLiteral("road"),

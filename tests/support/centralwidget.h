@@ -5,11 +5,11 @@
 
 #include <QList>
 
-// Sets a central widget up as the main window does after a load: the default radius and
-// thresholds, the genome table, the rows laid out.
-inline void setUpCentralWidget(MainWidget &widget)
+// Sets a central widget up as the main window does after a load: the radius (4 by
+// default), the default thresholds, the genome table, the rows laid out.
+inline void setUpCentralWidget(MainWidget &widget, int radius = 4)
 {
-    widget.setRadius(4);
+    widget.setRadius(radius);
     widget.setMinimumBitScore(33);
     widget.setMinimumRelativeLength(33);
     widget.setMaximumOverlapping(50);

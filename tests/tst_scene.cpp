@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
 #include <QTableWidget>
@@ -109,6 +110,24 @@ private:
     bool *polished;
 };
 
+// Counts the activations the scene passes on to its top-level items.
+class ActivatedItem : public QGraphicsRectItem
+{
+public:
+    explicit ActivatedItem(int *activations) : QGraphicsRectItem(0, 0, 10, 10), activations(activations) {}
+
+protected:
+    bool sceneEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+            ++*activations;
+        return QGraphicsRectItem::sceneEvent(event);
+    }
+
+private:
+    int *activations;
+};
+
 } // namespace
 
 // The scene in table and in tree mode: where its rows, texts, spacers and labels go and how
@@ -128,6 +147,7 @@ private slots:
     void labelsMeasuredInTheFontOfTheLayout();
     void deletedBeforeTheEventLoopRan();
     void polishedAfterLayoutAndColouring();
+    void viewShownAndHiddenWithoutWalkingTheItems();
     void sizedByItsItemsUntilTheFirstLayout();
 
 private:
@@ -351,6 +371,27 @@ void TestScene::polishedAfterLayoutAndColouring()
     BottomWidget legend;
     scene.colorByDomains(0, 0, 100, 250, 1, &legend);
     QVERIFY(polished);
+}
+
+// A scene walks all its items, sorted, to activate them when a view shows it in the active
+// window and to deactivate them when the last such view goes: seconds for 160,000 rows at
+// every sorting and load. The rows' scene never does.
+void TestScene::viewShownAndHiddenWithoutWalkingTheItems()
+{
+    const auto database = fixture.load({QStringLiteral("102"), QStringLiteral("202")});
+    Table table(2);
+    GraphicsScene scene(&table.widget, database.get(), nullptr);
+    int activations = 0;
+    scene.addItem(new ActivatedItem(&activations));
+    QGraphicsView view(&scene);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    view.hide();
+    view.show();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    view.setScene(nullptr);
+    QCOMPARE(activations, 0);
 }
 
 // Before its first layout the scene is as large as its items are, hidden ones included, as

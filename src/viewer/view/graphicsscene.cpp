@@ -52,6 +52,7 @@ GraphicsScene::GraphicsScene(const int &headerOffset, QTreeView *tree, Database 
     : QGraphicsScene(parent), headerOffset(headerOffset), database(database), topWidget(parent)
 {
     setBspTreeDepth(indexDepth);
+    countAsShown();
     buildTree(tree);
     polishNewItems();
 }
@@ -60,6 +61,7 @@ GraphicsScene::GraphicsScene(QTableView *table, Database *database, TopWidget *p
     : QGraphicsScene(parent), database(database), topWidget(parent)
 {
     setBspTreeDepth(indexDepth);
+    countAsShown();
     buildTable(table);
     polishNewItems();
 }
@@ -69,14 +71,28 @@ GraphicsScene::~GraphicsScene()
     polishNewItems();
 }
 
+// The scene counts the views that show it in an active window, and whenever that count
+// reaches or leaves zero it walks all its items, sorted by stacking order, to tell the
+// graphics widgets and panels among them; it holds none. Counted as shown from the start,
+// while it is still empty, it never walks them again: showing or hiding the view of
+// 160,000 rows, as every sorting and load does, took seconds each time.
+void GraphicsScene::countAsShown()
+{
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(this, &activation);
+}
+
 // Items added since the event loop last ran wait in a list to be polished, and Qt looks up
 // every item taken out of the scene or deleted in that list from its start, where the items
 // taken out before it stay as holes. Building rows, then recolouring them (which replaces
 // their segments) or deleting the scene before the event loop ran took time quadratic in
 // the items: hours for 160,000 rows. Polishing as the event loop would empties the list.
+// Only the polish is called: the scene's other posted work, such as finding what changed
+// on screen, is best done once, when the event loop runs after the whole command.
 void GraphicsScene::polishNewItems()
 {
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    if (!QMetaObject::invokeMethod(this, "_q_polishItems", Qt::DirectConnection))
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 // Visits every row of the tree depth first, in the order the view shows them, with the

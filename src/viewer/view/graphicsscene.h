@@ -74,6 +74,7 @@ private:
     TreeExtent walkTree(QTreeView *tree, const TreeVisitor &visit) const;
     void walkChildren(const QAbstractItemModel *model, const QModelIndex &parent, int level, int tallRow,
                       int shortRow, int &y, const TreeVisitor &visit) const;
+    void countAsShown();
     void polishNewItems();
     void include(const QGraphicsItem *item, QPointF offset = QPointF());
     void addSpacer(int size, int y);

@@ -19,6 +19,7 @@
 #include "rightwidget.h"
 #include "settings.h"
 #include "syntheticdatabase.h"
+#include "timing.h"
 #include "topwidget.h"
 
 #include <QApplication>
@@ -42,14 +43,6 @@ namespace {
 
 const int genesPerRow = 21;
 const int rowsPerGenome = 20;
-
-double milliseconds(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
 
 double fastest(int rounds, const std::function<void()> &work)
 {

@@ -29,6 +29,7 @@
 #include "processstatus.h"
 #include "searchgenesdialog.h"
 #include "syntheticdatabase.h"
+#include "timing.h"
 #include "viewitems.h"
 
 #include <QApplication>
@@ -58,20 +59,6 @@ struct Parts
     double view = 0;
     double sum() const { return scan + annotation + rows; }
 };
-
-double median(QVector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
-}
-
-double milliseconds(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
 
 // Spread over the genomes, one gene each, away from the genome ends.
 QString writeList(const QString &path, const SyntheticDatabase &synthetic, int count, int genomes, int genes)
@@ -264,14 +251,14 @@ void road(const QString &root, const QString &accession, const QString &list)
     std::printf("  the whole road: %.1f s\n", whole.nsecsElapsed() / 1e9);
 }
 
-void reportMemory(const QString &root, const QString &list, int rows)
+void reportMemory(const QString &root, const QString &list)
 {
     MainWindowDriver driver(root);
     paint(driver.window());
     const qint64 before = statusKilobytes("VmRSS:");
     timeLoadCommand(driver, list);
     const qint64 after = statusKilobytes("VmRSS:");
-    rows = ViewItems::rowCount(driver.view());
+    const int rows = ViewItems::rowCount(driver.view());
     std::printf("memory, a window of %d rows coloured by COGs: resident %.1f MB before the load, %.1f MB after "
                 "(+%.1f MB); peak of the process %.1f MB\n",
                 rows, before / 1024.0, after / 1024.0, (after - before) / 1024.0,
@@ -329,8 +316,7 @@ int main(int argc, char *argv[])
     if (wanted("memory")) {
         const int rows = std::max(1, parser.value(rowsOption).toInt());
         reportMemory(root, writeList(QDir(temporary.path()).filePath(QStringLiteral("rows.txt")), synthetic, rows,
-                                     genomes, genes),
-                     rows);
+                                     genomes, genes));
     }
     if (wanted("load"))
         compare("load", [&](MainWindowDriver &driver) { return timeLoadCommand(driver, list); },

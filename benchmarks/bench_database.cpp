@@ -16,10 +16,10 @@
 #include "database.h"
 #include "processstatus.h"
 #include "syntheticdatabase.h"
+#include "timing.h"
 
 #include <QApplication>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -38,14 +38,9 @@ const int rounds = 5;
 double medianMilliseconds(const std::function<void()> &work)
 {
     QVector<double> times;
-    for (int round = 0; round < rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.append(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times.at(rounds / 2);
+    for (int round = 0; round < rounds; ++round)
+        times.append(milliseconds(work));
+    return median(times);
 }
 
 // The tool's output goes to a file: a grep that writes to /dev/null stops at its first
@@ -220,12 +215,6 @@ struct ScaleFigures
 
 const int scaleRounds = 3;
 
-double median(QVector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
-}
-
 qint64 lineCount(const QString &path)
 {
     QFile file(path);
@@ -265,10 +254,7 @@ void countLoaded(const Database &database, const QString &root, ScaleFigures &fi
 
 double timed(const std::function<bool()> &work, bool &ok)
 {
-    QElapsedTimer timer;
-    timer.start();
-    ok = work() && ok;
-    return timer.nsecsElapsed() / 1e6;
+    return milliseconds([&] { ok = work() && ok; });
 }
 
 // One list size; 0 stands for the search result of the common accession.

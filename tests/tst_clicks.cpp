@@ -1,3 +1,4 @@
+#include "centralwidget.h"
 #include "highlightedruns.h"
 #include "listfolder.h"
 #include "mainwindowdriver.h"
@@ -18,19 +19,9 @@ namespace {
 
 const QString placeholder = QStringLiteral("Here can be displayed an annotation of genes and intergenic spaces.");
 
-RightWidget *annotationPane(const MainWidget *view)
-{
-    return view->findChild<RightWidget *>();
-}
-
-QString shownText(const MainWidget *view)
-{
-    return annotationPane(view)->findChild<TextBrowser *>()->toPlainText();
-}
-
 QScrollBar *annotationScrollBar(const MainWidget *view)
 {
-    return annotationPane(view)->findChild<TextBrowser *>()->verticalScrollBar();
+    return annotationPane(*view)->findChild<TextBrowser *>()->verticalScrollBar();
 }
 
 // The gene keys of the selected items, or "space" for an intergenic space.
@@ -178,15 +169,15 @@ void TestClicks::geneClick()
     QVERIFY(gene);
 
     press(Qt::MouseButton(button), centre(gene));
-    const RightWidget *pane = annotationPane(driver->view());
+    const RightWidget *pane = annotationPane(*driver->view());
     QCOMPARE(pane->geneId(), QStringLiteral("101"));
     QCOMPARE(pane->row(), 0);
-    const QString text = shownText(driver->view());
+    const QString text = shownText(*driver->view());
     QVERIFY2(text.contains(QStringLiteral("protein 101")), qPrintable(text));
     QCOMPARE(selected(driver->view()), QStringList());
     release(Qt::MouseButton(button), centre(gene) + QPointF(moved, 0));
     QCOMPARE(selected(driver->view()), isSelected ? QStringList {QStringLiteral("101")} : QStringList());
-    QCOMPARE(annotationPane(driver->view()), pane);
+    QCOMPARE(annotationPane(*driver->view()), pane);
 }
 
 // A segment shows its gene with the segment's hit highlighted and its row's position; the
@@ -198,7 +189,7 @@ void TestClicks::segmentClick()
     QVERIFY(segment);
     click(Qt::LeftButton, centre(segment));
 
-    const RightWidget *pane = annotationPane(driver->view());
+    const RightWidget *pane = annotationPane(*driver->view());
     QCOMPARE(pane->geneId(), QStringLiteral("102"));
     QCOMPARE(pane->row(), int(segment->data(Drawing::RowY).toDouble()));
     QVERIFY(pane->row() > 0);
@@ -218,7 +209,7 @@ void TestClicks::segmentScrollMemory()
 
     click(Qt::LeftButton, centre(first));
     QTRY_VERIFY(annotationScrollBar(driver->view())->maximum() > 20);
-    TextBrowser *browser = annotationPane(driver->view())->findChild<TextBrowser *>();
+    TextBrowser *browser = annotationPane(*driver->view())->findChild<TextBrowser *>();
     const QPoint middle = browser->viewport()->rect().center();
     QWheelEvent wheel(middle, browser->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -228,7 +219,7 @@ void TestClicks::segmentScrollMemory()
 
     click(Qt::LeftButton, centre(third));
     const QStringList thirdRow = {QStringLiteral("1e-20\t100\t320\t390\t100")};
-    QCOMPARE(highlighted(*annotationPane(driver->view())), thirdRow);
+    QCOMPARE(highlighted(*annotationPane(*driver->view())), thirdRow);
     QCOMPARE(annotationScrollBar(driver->view())->value(), scrolled);
 
     click(Qt::LeftButton, centre(otherRow));
@@ -257,8 +248,8 @@ void TestClicks::intergeneClick()
     QCOMPARE(space->data(Drawing::LastNucleotide).toInt(), 1200);
     click(Qt::MouseButton(button), centre(space));
 
-    QVERIFY(annotationPane(driver->view())->geneId().isEmpty());
-    const QString text = shownText(driver->view());
+    QVERIFY(annotationPane(*driver->view())->geneId().isEmpty());
+    const QString text = shownText(*driver->view());
     QVERIFY2(text.startsWith(QStringLiteral("Accession:\tNC_000001\n")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Nucleotide Sequence (5'-3'):")));
     QVERIFY(text.contains(QStringLiteral("Nucleotide Sequence (3'-5'):")));
@@ -294,8 +285,8 @@ void TestClicks::emptySpace()
 
     click(Qt::LeftButton, point);
     QCOMPARE(selected(driver->view()), QStringList());
-    QVERIFY(annotationPane(driver->view())->geneId().isEmpty());
-    QCOMPARE(shownText(driver->view()), placeholder);
+    QVERIFY(annotationPane(*driver->view())->geneId().isEmpty());
+    QCOMPARE(shownText(*driver->view()), placeholder);
 }
 
 void TestClicks::geneMenu_data()
@@ -435,15 +426,7 @@ void TestClicks::legendColor()
     click(Qt::LeftButton, centre(gene));
 
     QColor offered;
-    driver->answer<QColorDialog>([&](QColorDialog *dialog) {
-        offered = dialog->currentColor();
-        if (chosen.isValid()) {
-            dialog->setCurrentColor(chosen);
-            dialog->accept();
-        } else {
-            dialog->reject();
-        }
-    });
+    driver->answerColorDialog(chosen, [&](QColorDialog *dialog) { offered = dialog->currentColor(); });
     click(Qt::MouseButton(button), point, legend);
     QCOMPARE(offered, before);
     const QColor after = chosen.isValid() ? chosen : before;

@@ -33,7 +33,7 @@ program="$prefix/bin/$(key Exec | cut -d ' ' -f 1)"
 
 icon=$(key Icon)
 hicolor="$prefix/share/icons/hicolor"
-# The icon theme specification asks of every application a 48x48 icon at least.
+# Desktops look for every application's icon at 48x48 at least.
 [ -f "$hicolor/48x48/apps/$icon.png" ] || fail "the entry's Icon has no 48x48 PNG: $icon"
 for file in "$hicolor"/*/apps/"$icon".png; do
   folder=$(basename "$(dirname "$(dirname "$file")")")

@@ -13,9 +13,6 @@
 
 namespace {
 
-// 102 and 103 are neighbours in one genome, 703 lies in another, 999 in none.
-const QByteArray mixedList = "102\n999\n103\nNP_703.1\n";
-
 QStringList statusMessages(const QSignalSpy &spy)
 {
     QStringList messages;
@@ -23,11 +20,6 @@ QStringList statusMessages(const QSignalSpy &spy)
         if (!arguments.constFirst().toString().isEmpty())
             messages.append(arguments.constFirst().toString());
     return messages;
-}
-
-QSettings store()
-{
-    return genoramaSettings();
 }
 
 bool isPdf(const QString &path)
@@ -71,7 +63,7 @@ private:
 void TestLoadCommands::loadShowsRowsAndMissingIdentifiers()
 {
     MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(mixedList)));
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
     QCOMPARE(ViewItems::rowCount(driver.view()), 3);
     QCOMPARE(ViewItems::missingTexts(driver.view()), QStringList({QStringLiteral("999")}));
     // The default view: the genome table, intergenic spaces shown, coloured by COGs.
@@ -84,7 +76,7 @@ void TestLoadCommands::loadShowsRowsAndMissingIdentifiers()
     QCOMPARE(driver.problems(), QString());
     // The list's folder is remembered for the next load and the next start.
     driver.window().close();
-    QCOMPARE(store().value(QStringLiteral("loadPath")).toString(), QDir(lists.path()).canonicalPath());
+    QCOMPARE(genoramaSettings().value(QStringLiteral("loadPath")).toString(), QDir(lists.path()).canonicalPath());
 }
 
 void TestLoadCommands::loadPostsMessagesInOrder_data()
@@ -111,7 +103,7 @@ void TestLoadCommands::loadPostsMessagesInOrder()
     MainWindowDriver driver(fixture.root());
     driver.action(QStringLiteral("Mark Genes Of Membrane Proteins"))->setChecked(hatching);
     QSignalSpy spy(driver.window().statusBar(), &QStatusBar::messageChanged);
-    const QString list = lists.write(mixedList);
+    const QString list = lists.write(ViewFixture::mixedList);
     QVERIFY(driver.load(list));
     messages.first() = messages.first().arg(QFileInfo(list).fileName());
     QCOMPARE(statusMessages(spy), messages);
@@ -132,7 +124,7 @@ void TestLoadCommands::loadDialog()
             titles << dialog->windowTitle();
             folders << dialog->directory().absolutePath();
             filters = dialog->nameFilters();
-            QVERIFY(MainWindowDriver::chooseFile(dialog, lists.write(mixedList)));
+            QVERIFY(MainWindowDriver::chooseFile(dialog, lists.write(ViewFixture::mixedList)));
         });
         driver.trigger(QStringLiteral("Load..."));
     }
@@ -140,14 +132,16 @@ void TestLoadCommands::loadDialog()
     QCOMPARE(folders.at(0), QDir::homePath());
     QCOMPARE(folders.at(1), QDir(lists.path()).canonicalPath());
     QCOMPARE(filters, QStringList({QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")}));
-    QVERIFY(QDir::match(QStringLiteral("*"), QStringLiteral("genes")));
+    // The last filter offers files whose names have no dot.
+    const QString allFiles = filters.value(1).section(QLatin1Char('('), 1).chopped(1);
+    QVERIFY(QDir::match(allFiles, QStringLiteral("genes")));
     QCOMPARE(driver.problems(), QString());
 }
 
 void TestLoadCommands::cancelledLoadKeepsView()
 {
     MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(mixedList)));
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
     MainWidget *view = driver.view();
     const QString status = driver.status();
     driver.answerFileDialog(QString());
@@ -165,12 +159,12 @@ void TestLoadCommands::olsListIsUnavailable()
     const QString path = QDir(folder.path()).filePath(QStringLiteral("genes.OlS"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(mixedList);
+    file.write(ViewFixture::mixedList);
     file.close();
     QVERIFY(!driver.load(path));
     QCOMPARE(driver.takeWarnings(), QStringList({QStringLiteral("Sorry, this option is currently unavailable.")}));
     driver.window().close();
-    QCOMPARE(store().value(QStringLiteral("loadPath")).toString(), QDir(folder.path()).canonicalPath());
+    QCOMPARE(genoramaSettings().value(QStringLiteral("loadPath")).toString(), QDir(folder.path()).canonicalPath());
     QCOMPARE(driver.problems(), QString());
 }
 
@@ -178,7 +172,7 @@ void TestLoadCommands::olsListIsUnavailable()
 void TestLoadCommands::failedLoadLeavesNoView()
 {
     MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(mixedList)));
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
     const QString bad = lists.write(QByteArray("<b>not</b> an identifier\n"));
     QVERIFY(!driver.load(bad));
     QCOMPARE(driver.takeWarnings(),
@@ -228,7 +222,7 @@ void TestLoadCommands::listThroughLinkLoadsUnderItsOwnName()
 {
     MainWindowDriver driver(fixture.root());
     QTemporaryDir folder;
-    const QString target = lists.write(mixedList);
+    const QString target = lists.write(ViewFixture::mixedList);
     const QString link = QDir(folder.path()).filePath(QStringLiteral("link.txt"));
     QVERIFY(QFile::link(target, link));
     QSignalSpy spy(driver.window().statusBar(), &QStatusBar::messageChanged);
@@ -236,14 +230,14 @@ void TestLoadCommands::listThroughLinkLoadsUnderItsOwnName()
     QCOMPARE(statusMessages(spy).constFirst(),
              QStringLiteral("A text file '%1' was loaded").arg(QFileInfo(target).fileName()));
     driver.window().close();
-    QCOMPARE(store().value(QStringLiteral("loadPath")).toString(), QDir(lists.path()).canonicalPath());
+    QCOMPARE(genoramaSettings().value(QStringLiteral("loadPath")).toString(), QDir(lists.path()).canonicalPath());
 }
 
 // The tree gives 103 no row of its own: it lies next to 102 in the same genome.
 void TestLoadCommands::sortByTaxonomyAndBack()
 {
     MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(mixedList)));
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
     QAction *sort = driver.action(QStringLiteral("Sort Genomes By Taxonomy"));
     QAction *hatching = driver.action(QStringLiteral("Mark Genes Of Membrane Proteins"));
     hatching->setChecked(true);
@@ -289,7 +283,7 @@ void TestLoadCommands::saveWritesDrawingAndLegend()
     QFETCH(QString, drawing);
     QFETCH(QString, legend);
     MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(mixedList)));
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
     QTemporaryDir folder;
     QStringList startFolders;
     driver.answer<QFileDialog>([&](QFileDialog *dialog) {
@@ -306,7 +300,7 @@ void TestLoadCommands::saveWritesDrawingAndLegend()
     QCOMPARE(driver.status(), QStringLiteral("PDF '%1' was saved").arg(drawing));
     QCOMPARE(driver.takeWarnings(), QStringList());
     driver.window().close();
-    QCOMPARE(store().value(QStringLiteral("savePath")).toString(), QDir(folder.path()).canonicalPath());
+    QCOMPARE(genoramaSettings().value(QStringLiteral("savePath")).toString(), QDir(folder.path()).canonicalPath());
     QCOMPARE(driver.problems(), QString());
 }
 
@@ -328,7 +322,7 @@ void TestLoadCommands::saveBareNameOverExistingFile()
     QFETCH(bool, replace);
     QFETCH(QStringList, warnings);
     MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(mixedList)));
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
     QTemporaryDir folder;
     const QString existing = QDir(folder.path()).filePath(QStringLiteral("map.pdf"));
     if (folderInTheWay) {
@@ -368,14 +362,14 @@ void TestLoadCommands::saveRefusesOtherSuffixes()
     QFETCH(QString, typed);
     QFETCH(QString, warning);
     MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(mixedList)));
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
     QTemporaryDir folder;
     driver.answerFileDialog(QDir(folder.path()).filePath(typed));
     driver.trigger(QStringLiteral("Save"));
     QCOMPARE(driver.takeWarnings(), QStringList({warning}));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
     driver.window().close();
-    QCOMPARE(store().value(QStringLiteral("savePath")).toString(), QDir::homePath());
+    QCOMPARE(genoramaSettings().value(QStringLiteral("savePath")).toString(), QDir::homePath());
     QCOMPARE(driver.problems(), QString());
 }
 
@@ -384,7 +378,7 @@ void TestLoadCommands::saveRefusesOtherSuffixes()
 void TestLoadCommands::saveWithUnwritableLegend()
 {
     MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(mixedList)));
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("map_CS.pdf")));
     const QString status = driver.status();
@@ -394,7 +388,7 @@ void TestLoadCommands::saveWithUnwritableLegend()
     QVERIFY(isPdf(QDir(folder.path()).filePath(QStringLiteral("map.pdf"))));
     QCOMPARE(driver.status(), status);
     driver.window().close();
-    QCOMPARE(store().value(QStringLiteral("savePath")).toString(), QDir(folder.path()).canonicalPath());
+    QCOMPARE(genoramaSettings().value(QStringLiteral("savePath")).toString(), QDir(folder.path()).canonicalPath());
     QCOMPARE(driver.problems(), QString());
 }
 
@@ -404,7 +398,7 @@ void TestLoadCommands::saveWithoutViewDoesNothing()
     driver.trigger(QStringLiteral("Save"));
     QCOMPARE(driver.problems(), QString());
     driver.window().close();
-    QCOMPARE(store().value(QStringLiteral("savePath")).toString(), QString());
+    QCOMPARE(genoramaSettings().value(QStringLiteral("savePath")).toString(), QString());
 }
 
 QTEST_MAIN(TestLoadCommands)

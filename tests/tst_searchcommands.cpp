@@ -15,11 +15,6 @@
 
 namespace {
 
-QSettings store()
-{
-    return genoramaSettings();
-}
-
 // Types the accession into the search dialog and presses "Search".
 void search(MainWindowDriver &driver, const QString &typed)
 {
@@ -30,10 +25,10 @@ void search(MainWindowDriver &driver, const QString &typed)
     driver.trigger(QStringLiteral("Search Genes..."));
 }
 
-// The listed genes of the rows, in the order of the table.
+// The identifiers listed, once the view has a row for each of them; none otherwise.
 QStringList rowGenes(const MainWindowDriver &driver)
 {
-    const auto *database = dynamic_cast<Database *>(driver.window().findChild<QProgressDialog *>());
+    const auto *database = driver.database();
     if (!database || ViewItems::rowCount(driver.view()) != database->requestedIds().size())
         return {};
     return database->requestedIds().toList();
@@ -322,7 +317,7 @@ void TestSearchCommands::specifyDatabaseKeepsView()
     QVERIFY(driver.load(lists.write(QByteArray("5001\n"))));
     QCOMPARE(rowGenes(driver), QStringList({QStringLiteral("5001")}));
     driver.window().close();
-    QCOMPARE(store().value(QStringLiteral("databasePath")).toString(), canonical);
+    QCOMPARE(genoramaSettings().value(QStringLiteral("databasePath")).toString(), canonical);
     QCOMPARE(driver.problems(), QString());
 }
 
@@ -353,7 +348,7 @@ void TestSearchCommands::specifyMissingDatabase()
              QStringList({QStringLiteral(
                  "Could not load a text file.\n\nPlease, specify a path to a database\nusing the Database menu.")}));
     driver.window().close();
-    QCOMPARE(store().value(QStringLiteral("databasePath")).toString(), gone);
+    QCOMPARE(genoramaSettings().value(QStringLiteral("databasePath")).toString(), gone);
     QCOMPARE(driver.problems(), QString());
 }
 

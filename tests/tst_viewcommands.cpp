@@ -1,4 +1,5 @@
 #include "colorarchitecturesdialog.h"
+#include "centralwidget.h"
 #include "colortextedit.h"
 #include "database.h"
 #include "fixturedatabase.h"
@@ -24,27 +25,12 @@
 
 namespace {
 
-// 102 and 103 are neighbours in one genome, 703 lies in another, 999 in none.
-const QByteArray mixedList = "102\n999\n103\nNP_703.1\n";
-
 const QStringList modes = {QStringLiteral("By COGs"), QStringLiteral("By Domains"),
                            QStringLiteral("By COG Architectures"), QStringLiteral("By Domain Architectures")};
 
 QComboBox *comboBox(const MainWindowDriver &driver, const QString &name)
 {
     return driver.window().findChild<QComboBox *>(name);
-}
-
-Database *databaseOf(const MainWindowDriver &driver)
-{
-    return dynamic_cast<Database *>(driver.window().findChild<QProgressDialog *>());
-}
-
-// Shows a gene's annotation as a click on it does, with the default thresholds.
-void showAnnotation(const MainWindowDriver &driver, const QString &key)
-{
-    driver.view()->resetAnnotation();
-    driver.view()->findChild<RightWidget *>()->showGene(key, 33, 33, 50, 250, 0, databaseOf(driver));
 }
 
 // Pastes the text into a colour text dialog and presses its accept button.
@@ -58,11 +44,6 @@ void pasteAndAccept(QDialog *dialog, const QString &text, const QString &button)
     edit->paste();
     QVERIFY(MainWindowDriver::clickButton(dialog, button));
     QVERIFY(!dialog->isVisible());
-}
-
-QSettings store()
-{
-    return genoramaSettings();
 }
 
 QStringList sorted(QStringList list)
@@ -190,7 +171,7 @@ void TestViewCommands::colorModes()
     QFETCH(QStringList, segments);
     QFETCH(QString, message);
     MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(mixedList)));
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
     // From another mode, so that the choice changes it.
     const int other = index == 3 ? 2 : 3;
     comboBox(driver, QStringLiteral("colorGenesComboBox"))->setCurrentIndex(other);
@@ -283,7 +264,7 @@ void TestViewCommands::unreadableAnnotationBeforeFirstColoring()
 void TestViewCommands::hatching()
 {
     MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(mixedList)));
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
     QAction *hatching = driver.action(QStringLiteral("Mark Genes Of Membrane Proteins"));
     // Switched off before the membrane annotation was read: nothing to take away.
     const QString status = driver.status();
@@ -333,7 +314,7 @@ void TestViewCommands::unreadableMembraneAnnotation()
 void TestViewCommands::intergenicSpaces()
 {
     MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(mixedList)));
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
     QAction *show = driver.action(QStringLiteral("Show Intergenic Spaces"));
     const int shown = ViewItems::shownIntergeneCount(driver.view());
     QVERIFY(shown > 0);
@@ -359,7 +340,7 @@ void TestViewCommands::commandsGiveFocusBack()
 {
     QFETCH(QString, command);
     MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(mixedList)));
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
     // The offscreen platform leaves the focus with the progress dialog that the load hid.
     driver.window().windowHandle()->requestActivate();
     QTRY_VERIFY(driver.window().isActiveWindow());
@@ -395,7 +376,7 @@ void TestViewCommands::radiusByComboBox()
     QVERIFY(spaces > 2);
     QCOMPARE(driver.status(), QStringLiteral("A number of genes in a neighborhood was tuned to 3 genes"));
     driver.window().close();
-    QCOMPARE(store().value(QStringLiteral("neighborhoodRadius")).toInt(), 1);
+    QCOMPARE(genoramaSettings().value(QStringLiteral("neighborhoodRadius")).toInt(), 1);
 }
 
 void TestViewCommands::radiusByDialog_data()
@@ -452,10 +433,10 @@ void TestViewCommands::radiusAndValuesWithoutList()
     QCOMPARE(driver.status(), QStringLiteral("Tuned values were saved"));
     QVERIFY(!driver.view());
     driver.window().close();
-    QCOMPARE(store().value(QStringLiteral("neighborhoodRadius")).toInt(), 7);
-    QCOMPARE(store().value(QStringLiteral("minimumBitScore")).toInt(), 33);
-    QCOMPARE(store().value(QStringLiteral("maximumOverlapping")).toInt(), 0);
-    QCOMPARE(store().value(QStringLiteral("trustworthyBitScore")).toInt(), 30);
+    QCOMPARE(genoramaSettings().value(QStringLiteral("neighborhoodRadius")).toInt(), 7);
+    QCOMPARE(genoramaSettings().value(QStringLiteral("minimumBitScore")).toInt(), 33);
+    QCOMPARE(genoramaSettings().value(QStringLiteral("maximumOverlapping")).toInt(), 0);
+    QCOMPARE(genoramaSettings().value(QStringLiteral("trustworthyBitScore")).toInt(), 30);
     QCOMPARE(driver.problems(), QString());
 }
 
@@ -463,10 +444,10 @@ void TestViewCommands::radiusAndValuesWithoutList()
 void TestViewCommands::thresholdsRecolor()
 {
     MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(mixedList)));
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
     QCOMPARE(sorted(ViewItems::legendKeys(driver.view())),
              QStringList({QStringLiteral("COG0002"), QStringLiteral("COG0003")}));
-    showAnnotation(driver, QStringLiteral("103"));
+    showGene(*driver.view(), QStringLiteral("103"), driver.database());
     int offered = 0;
     driver.answer<SetValuesDialog>([&](SetValuesDialog *dialog) {
         auto *score = dialog->findChild<QTabWidget *>()->widget(0)->findChild<QSpinBox *>();
@@ -481,7 +462,7 @@ void TestViewCommands::thresholdsRecolor()
     QVERIFY(driver.view()->currentGeneId().isEmpty());
     QCOMPARE(driver.status(), QStringLiteral("Tuned values were saved"));
     // A new load keeps the new threshold.
-    QVERIFY(driver.load(lists.write(mixedList)));
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
     QCOMPARE(ViewItems::legendKeys(driver.view()), QStringList({QStringLiteral("COG0003")}));
     QCOMPARE(driver.problems(), QString());
 }
@@ -501,21 +482,18 @@ void TestViewCommands::thresholdsTurnTableIntoNoMatchSentence()
         view->ensureVisible(QRectF(centre, QSizeF(1, 1)), 20, 20);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(centre));
     };
-    const auto shown = [&driver]() {
-        return driver.view()->findChild<RightWidget *>()->findChild<QTextBrowser *>()->toPlainText();
-    };
     clickGene();
-    QVERIFY2(shown().contains(QStringLiteral("PF00003")), qPrintable(shown()));
-    QVERIFY(!shown().contains(QStringLiteral("No significant Pfam-A matches.")));
+    QVERIFY2(shownText(*driver.view()).contains(QStringLiteral("PF00003")), qPrintable(shownText(*driver.view())));
+    QVERIFY(!shownText(*driver.view()).contains(QStringLiteral("No significant Pfam-A matches.")));
     driver.answer<SetValuesDialog>([](SetValuesDialog *dialog) {
         dialog->findChild<QTabWidget *>()->widget(0)->findChild<QSpinBox *>()->setValue(101);
         dialog->accept();
     });
     driver.trigger(QStringLiteral("Advanced Settings..."));
-    QVERIFY(!shown().contains(QStringLiteral("PF00003")));
+    QVERIFY(!shownText(*driver.view()).contains(QStringLiteral("PF00003")));
     clickGene();
-    QVERIFY2(shown().contains(QStringLiteral("No significant Pfam-A matches.")), qPrintable(shown()));
-    QVERIFY(!shown().contains(QStringLiteral("PF00003")));
+    QVERIFY2(shownText(*driver.view()).contains(QStringLiteral("No significant Pfam-A matches.")), qPrintable(shownText(*driver.view())));
+    QVERIFY(!shownText(*driver.view()).contains(QStringLiteral("PF00003")));
     QCOMPARE(driver.problems(), QString());
 }
 
@@ -523,7 +501,7 @@ void TestViewCommands::thresholdsTurnTableIntoNoMatchSentence()
 void TestViewCommands::colorArchitectures()
 {
     MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(mixedList)));
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
     comboBox(driver, QStringLiteral("colorGenesComboBox"))->setCurrentIndex(2);
     QCOMPARE(ViewItems::legendKeys(driver.view()), QStringList({QStringLiteral("COG0002|COG0003")}));
     driver.answer<ColorArchitecturesDialog>(
@@ -543,7 +521,7 @@ void TestViewCommands::colorArchitecturesWithoutList()
     driver.trigger(QStringLiteral("Color Architectures..."));
     QCOMPARE(driver.takeWarnings(),
              QStringList({QStringLiteral("Could not load protein architectures.\n\nThere is nothing to color.")}));
-    QVERIFY(driver.load(lists.write(mixedList)));
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
     comboBox(driver, QStringLiteral("colorGenesComboBox"))->setCurrentIndex(2);
     QCOMPARE(ViewItems::legendKeys(driver.view()), QStringList({QStringLiteral("COG0002|COG0003")}));
     QCOMPARE(driver.problems(), QString());
@@ -581,20 +559,20 @@ void TestViewCommands::colorScheme()
     QFETCH(QVariantMap, stored);
     QFETCH(QStringList, warnings);
     MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(mixedList)));
-    const QStringList keysBefore = store().allKeys();
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
+    const QStringList keysBefore = genoramaSettings().allKeys();
     driver.answer<LoadColorSchemeDialog>(
         [&](LoadColorSchemeDialog *dialog) { pasteAndAccept(dialog, text, QStringLiteral("Save")); });
     driver.trigger(QStringLiteral("Load Color Scheme..."));
     QCOMPARE(driver.takeWarnings(), warnings);
-    QStringList added = store().allKeys();
+    QStringList added = genoramaSettings().allKeys();
     for (const QString &key : keysBefore)
         added.removeOne(key);
     for (const QString &key : std::as_const(added))
         QVERIFY2(stored.contains(key), qPrintable(key));
-    QCOMPARE(store().childGroups(), QStringList());
+    QCOMPARE(genoramaSettings().childGroups(), QStringList());
     for (auto colour = stored.cbegin(); colour != stored.cend(); ++colour)
-        QCOMPARE(store().value(colour.key()).value<QColor>(), colour.value().value<QColor>());
+        QCOMPARE(genoramaSettings().value(colour.key()).value<QColor>(), colour.value().value<QColor>());
     if (stored.contains(QStringLiteral("COG0002")))
         QCOMPARE(ViewItems::legendColor(driver.view(), QStringLiteral("COG0002")), QColor(Qt::blue));
     QCOMPARE(driver.status(), warnings.isEmpty() ? QStringLiteral("A color scheme was loaded")
@@ -605,7 +583,7 @@ void TestViewCommands::colorScheme()
 void TestViewCommands::geneMenu()
 {
     MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(mixedList)));
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
     QStringList entries;
     QPoint shownAt;
     driver.answer<QMenu>([&](QMenu *menu) {
@@ -625,16 +603,16 @@ void TestViewCommands::geneMenu()
 void TestViewCommands::colorAndDecolor()
 {
     MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(mixedList)));
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
     comboBox(driver, QStringLiteral("colorGenesComboBox"))->setCurrentIndex(2);
-    showAnnotation(driver, QStringLiteral("101"));
+    showGene(*driver.view(), QStringLiteral("101"), driver.database());
     driver.answerMenu(QStringLiteral("Color"));
     driver.window().showGeneMenu(QPoint(100, 100));
     QCOMPARE(sorted(ViewItems::legendKeys(driver.view())),
              QStringList({QStringLiteral("COG0001"), QStringLiteral("COG0002|COG0003")}));
     QCOMPARE(driver.status(), QStringLiteral("Genes were colored by protein COG architectures"));
 
-    showAnnotation(driver, QStringLiteral("103"));
+    showGene(*driver.view(), QStringLiteral("103"), driver.database());
     driver.answerMenu(QStringLiteral("Decolor"));
     driver.window().showGeneMenu(QPoint(100, 100));
     QCOMPARE(ViewItems::legendKeys(driver.view()), QStringList({QStringLiteral("COG0001")}));
@@ -662,11 +640,11 @@ void TestViewCommands::colorWithoutSignificantHits()
     QFETCH(QString, gene);
     QFETCH(QString, warning);
     MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(mixedList)));
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
     comboBox(driver, QStringLiteral("colorGenesComboBox"))->setCurrentIndex(index);
     const QStringList legend = ViewItems::legendKeys(driver.view());
     if (!gene.isEmpty())
-        showAnnotation(driver, gene);
+        showGene(*driver.view(), gene, driver.database());
     driver.answerMenu(QStringLiteral("Color"));
     driver.window().showGeneMenu(QPoint(100, 100));
     QCOMPARE(driver.takeWarnings(), QStringList({warning}));
@@ -688,29 +666,23 @@ void TestViewCommands::chooseColor()
 {
     QFETCH(QColor, chosen);
     MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(mixedList)));
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
     const QColor before = ViewItems::legendColor(driver.view(), QStringLiteral("COG0002"));
     QVERIFY(before.isValid());
     QColor offered;
     QString title;
     bool native = true;
-    driver.answer<QColorDialog>([&](QColorDialog *dialog) {
+    driver.answerColorDialog(chosen, [&](QColorDialog *dialog) {
         offered = dialog->currentColor();
         title = dialog->windowTitle();
         native = !dialog->testOption(QColorDialog::DontUseNativeDialog);
-        if (chosen.isValid()) {
-            dialog->setCurrentColor(chosen);
-            dialog->accept();
-        } else {
-            dialog->reject();
-        }
     });
     driver.window().chooseColor(QStringLiteral("COG0002"), before);
     QCOMPARE(offered, before);
     QCOMPARE(title, QStringLiteral("Set Color"));
     QVERIFY(!native);
     const QColor after = chosen.isValid() ? chosen : before;
-    QCOMPARE(store().value(QStringLiteral("COG0002")).value<QColor>(), after);
+    QCOMPARE(genoramaSettings().value(QStringLiteral("COG0002")).value<QColor>(), after);
     QCOMPARE(ViewItems::legendColor(driver.view(), QStringLiteral("COG0002")), after);
     QCOMPARE(driver.problems(), QString());
 }

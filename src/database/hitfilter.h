@@ -24,7 +24,11 @@ public:
 
     QList<DomainHit> apply(const QVector<DomainHit> &hits) const;
     // Passes the score and coverage thresholds, whatever overlaps it.
-    bool passesThresholds(const DomainHit &hit) const { return passes(hit); }
+    template <typename Hit>
+    bool passesThresholds(const Hit &hit) const
+    {
+        return hit.score() >= minimumBitScore && hit.coverage() >= minimumRelativeLength;
+    }
 
     // The positions in hits of the kept hits, in the order of their starts on the protein
     // (equal starts in list order). Hits is any list whose elements tell their score, start,
@@ -35,7 +39,7 @@ public:
         Positions kept;
         for (qsizetype i = 0; i < hits.size(); ++i) {
             const auto &hit = hits.at(i);
-            if (!passes(hit) || isSuppressed(hits, i))
+            if (!passesThresholds(hit) || isSuppressed(hits, i))
                 continue;
             // Before the first kept hit that starts later: equal starts stay in file order.
             const auto place = std::find_if(kept.begin(), kept.end(), [&](qsizetype other) {
@@ -50,12 +54,6 @@ public:
     static QString architecture(const QList<DomainHit> &kept);
 
 private:
-    template <typename Hit>
-    bool passes(const Hit &hit) const
-    {
-        return hit.score() >= minimumBitScore && hit.coverage() >= minimumRelativeLength;
-    }
-
     // Every other stored hit takes part, also one that is itself not kept: a stronger hit
     // suppresses a weaker one whether or not it is shown.
     template <typename Hits>

@@ -19,11 +19,6 @@ void KeyBits::resize(qsizetype keyCount)
     words.fill(0, qsizetype(qint64(1) << (log2 - 6)));
 }
 
-void KeyBits::clear()
-{
-    words.fill(0);
-}
-
 int KeySet::insert(QByteArrayView key)
 {
     const int known = indexOf(key);

@@ -21,7 +21,6 @@ public:
     // Room for keyCount keys; the bits set so far are cleared.
     void resize(qsizetype keyCount);
     qsizetype keyCapacity() const { return capacity; }
-    void clear();
     void insert(QByteArrayView key)
     {
         const quint64 bit = bitOf(key);

@@ -27,7 +27,7 @@ public:
     // The same from the bytes of a header line and its sequence line.
     ProteinRecord(QByteArrayView header, QByteArrayView sequence);
 
-    QString key() const { return geneKey; }
+    const QString &key() const { return geneKey; }
     QString accession() const { return field(Accession); }
     QString strand() const { return field(Strand); }
     QString location() const { return field(Location); }

@@ -80,6 +80,7 @@ private:
                     const QString &message);
     void showColorModeInEffect();
     void reapplyColorMode();
+    void copyThresholdsToView();
     void storeColor(const QString &key, const QColor &color);
 
     Database *database;

@@ -47,10 +47,7 @@ bool Genorama::replaceView(const QString &listPath, const QString &loadedMessage
     showStatus(loadedMessage);
     mainWidget = new MainWidget(database, this);
     mainWidget->setRadius(neighborhoodRadius);
-    mainWidget->setMinimumBitScore(minimumBitScore);
-    mainWidget->setMinimumRelativeLength(minimumRelativeLength);
-    mainWidget->setMaximumOverlapping(maximumOverlapping);
-    mainWidget->setTrustworthyBitScore(trustworthyBitScore);
+    copyThresholdsToView();
     setCentralWidget(mainWidget);
     sortGenomesByTaxonomy(sortGenomesAction->isChecked());
     return true;

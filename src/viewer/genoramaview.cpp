@@ -172,12 +172,18 @@ void Genorama::setValues()
     maximumOverlapping = dialog.maximumOverlapping();
     trustworthyBitScore = dialog.trustworthyBitScore();
     if (hasView()) {
-        mainWidget->setMinimumBitScore(minimumBitScore);
-        mainWidget->setMinimumRelativeLength(minimumRelativeLength);
-        mainWidget->setMaximumOverlapping(maximumOverlapping);
-        mainWidget->setTrustworthyBitScore(trustworthyBitScore);
+        copyThresholdsToView();
         mainWidget->resetAnnotation();
         reapplyColorMode();
     }
     showStatus(tr("Tuned values were saved"));
+}
+
+// The view keeps copies of the four thresholds, for the annotation of what is clicked.
+void Genorama::copyThresholdsToView()
+{
+    mainWidget->setMinimumBitScore(minimumBitScore);
+    mainWidget->setMinimumRelativeLength(minimumRelativeLength);
+    mainWidget->setMaximumOverlapping(maximumOverlapping);
+    mainWidget->setTrustworthyBitScore(trustworthyBitScore);
 }

@@ -4,6 +4,8 @@
 #include "rightwidget.h"
 
 #include <QList>
+#include <QString>
+#include <QTextBrowser>
 
 // Sets a central widget up as the main window does after a load: the radius (4 by
 // default), the default thresholds, the genome table, the rows laid out.
@@ -31,6 +33,12 @@ inline void colorBy(MainWidget &widget, int mode)
 inline RightWidget *annotationPane(const MainWidget &widget)
 {
     return widget.findChild<RightWidget *>();
+}
+
+// The plain text the annotation pane shows now.
+inline QString shownText(const MainWidget &widget)
+{
+    return annotationPane(widget)->findChild<QTextBrowser *>()->toPlainText();
 }
 
 // A fresh annotation pane showing the gene under the default thresholds, as a click does.

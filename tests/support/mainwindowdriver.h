@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database.h"
 #include "genorama.h"
 #include "mainwidget.h"
 #include "settings.h"
@@ -148,10 +149,13 @@ public:
         });
     }
 
-    // Chooses the colour in the next colour dialog; an invalid colour cancels it.
-    void answerColorDialog(const QColor &color)
+    // Chooses the colour in the next colour dialog; an invalid colour cancels it. The dialog
+    // is shown to inspect first, as it was opened.
+    void answerColorDialog(const QColor &color, const std::function<void(QColorDialog *)> &inspect = {})
     {
-        answer<QColorDialog>([color](QColorDialog *dialog) {
+        answer<QColorDialog>([color, inspect](QColorDialog *dialog) {
+            if (inspect)
+                inspect(dialog);
             if (!color.isValid()) {
                 dialog->reject();
                 return;
@@ -160,6 +164,9 @@ public:
             dialog->accept();
         });
     }
+
+    // The window's database, which is also its progress dialog.
+    Database *database() const { return dynamic_cast<Database *>(mainWindow->findChild<QProgressDialog *>()); }
 
     // Presses the push button with the text in a dialog; false when there is none.
     static bool clickButton(QWidget *dialog, const QString &text)

@@ -3,6 +3,7 @@
 #include "database.h"
 #include "fixturedatabase.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -18,6 +19,10 @@ class ViewFixture
 public:
     using Gene = FixtureDatabase::Gene;
     using Genome = FixtureDatabase::Genome;
+
+    // A list of the fixture's: 102 and 103 are neighbours in one genome, 703 lies in another,
+    // 999 in none.
+    static inline const QByteArray mixedList = "102\n999\n103\nNP_703.1\n";
 
     ViewFixture()
     {

@@ -87,12 +87,11 @@ void GraphicsScene::countAsShown()
 // taken out before it stay as holes. Building rows, then recolouring them (which replaces
 // their segments) or deleting the scene before the event loop ran took time quadratic in
 // the items: hours for 160,000 rows. Polishing as the event loop would empties the list.
-// Only the polish is called: the scene's other posted work, such as finding what changed
-// on screen, is best done once, when the event loop runs after the whole command.
+// Only Qt's polish slot is called: the scene's other posted work, such as finding what
+// changed on screen, is best done once, when the event loop runs after the whole command.
 void GraphicsScene::polishNewItems()
 {
-    if (!QMetaObject::invokeMethod(this, "_q_polishItems", Qt::DirectConnection))
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    QMetaObject::invokeMethod(this, "_q_polishItems", Qt::DirectConnection);
 }
 
 // Visits every row of the tree depth first, in the order the view shows them, with the

@@ -10,13 +10,14 @@
 #include "textbrowser.h"
 
 #include <QApplication>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <memory>
@@ -25,6 +26,8 @@ namespace {
 
 // Bases 1 to 60 in runs of five, so that every cut shows where it came from.
 const QString genomeBases = QStringLiteral("aaaaacccccgggggtttttaaaaacccccgggggtttttaaaaacccccgggggttttt");
+// Every amino-acid letter, four times: more than a line of the pane holds in any font.
+const QString longProtein = QStringLiteral("ACDEFGHIKLMNPQRSTVWY").repeated(4);
 const QString markup = QStringLiteral(
     "<b>bold</b> <img src=\"file:///etc/hostname\"> <a href=\"file:///etc/hosts\">hosts</a>");
 
@@ -70,6 +73,18 @@ struct Run
     QTextCharFormat format;
 };
 
+// Whether every character of the text takes the same width in the font, as the columns of a
+// sequence need; asked of the face the font really resolves to on this machine.
+bool oneAdvance(const QFont &font, const QString &characters)
+{
+    const QFontMetricsF metrics(font);
+    const qreal advance = metrics.horizontalAdvance(QLatin1Char('i'));
+    for (const QChar character : characters + QStringLiteral("W"))
+        if (!qFuzzyCompare(metrics.horizontalAdvance(character), advance))
+            return false;
+    return advance > 0;
+}
+
 QList<Run> runs(const RightWidget &pane)
 {
     QList<Run> found;
@@ -97,6 +112,7 @@ private slots:
     void links();
     void markupShownAsWritten();
     void intergeneAcrossTheOrigin();
+    void sequenceLines();
     void highlight_data();
     void highlight();
     void scrollMemory();
@@ -126,6 +142,7 @@ void TestAnnotationPane::initTestCase()
     genome.genes[1].strand = QStringLiteral("-1");
     genome.genes[1].location = QStringLiteral("31..45");
     genome.genes[1].sequence = QStringLiteral("MSTR");
+    genome.genes[2].sequence = longProtein;
     genome.genes[3].description = markup;
     genome.cogLines = {hit(QStringLiteral("1001"), QStringLiteral("COG0001"), QStringLiteral("1e-20"),
                            QStringLiteral("100.5"), 1, 5),
@@ -284,15 +301,15 @@ void TestAnnotationPane::geneText()
     QCOMPARE(pane->cogArchitecture(),
              key == QStringLiteral("1001") && cogs ? QStringLiteral("COG0001|COG00012|COG0002") : QString());
 
-    // The sequences are set in a fixed-width font, whatever fonts the desktop has.
+    // The sequences ask for "Courier New" and get a face of one advance, whatever fonts the
+    // desktop has, so that their columns line up.
     int sequences = 0;
     for (const Run &run : runs(*pane)) {
         if (run.text != QStringLiteral("MKVLAAGGTT") && run.text != genomeBases.left(30))
             continue;
         ++sequences;
         QCOMPARE(run.format.font().family(), QStringLiteral("Courier New"));
-        QCOMPARE(run.format.font().styleHint(), QFont::Monospace);
-        QVERIFY(QFontInfo(run.format.font()).fixedPitch());
+        QVERIFY(oneAdvance(run.format.font(), run.text));
     }
     QCOMPARE(sequences, key == QStringLiteral("1001") ? 2 : 0);
 }
@@ -361,7 +378,44 @@ void TestAnnotationPane::intergeneAcrossTheOrigin()
     QCOMPARE(pane->row(), 0);
     QCOMPARE(widget.currentGeneId(), QString());
     const QList<Run> text = runs(*pane);
-    QCOMPARE(QFontInfo(text.at(text.size() - 1).format.font()).fixedPitch(), true);
+    QVERIFY(oneAdvance(text.at(text.size() - 1).format.font(), QStringLiteral("acgt")));
+}
+
+// A sequence longer than a line fills every line to the wrap width and loses no letter, with
+// whatever face the sequences' font resolves to.
+void TestAnnotationPane::sequenceLines()
+{
+    const auto database = load(false, false);
+    MainWidget widget(database.get(), nullptr);
+    setUpCentralWidget(widget);
+    RightWidget *pane = showGene(widget, QStringLiteral("1003"), database.get());
+    auto *browser = pane->findChild<TextBrowser *>();
+    QTextDocument *document = browser->document();
+
+    QTextBlock block = document->begin();
+    while (block.isValid() && block.text() != QStringLiteral("Amino Acid Sequence:"))
+        block = block.next();
+    QVERIFY(block.isValid());
+    QString shown;
+    int lines = 0;
+    for (block = block.next(); block.isValid() && !block.text().isEmpty(); block = block.next()) {
+        document->documentLayout()->blockBoundingRect(block);
+        const QFont font = block.begin().fragment().charFormat().font();
+        QVERIFY(oneAdvance(font, block.text()));
+        const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('A'));
+        const QTextLayout *layout = block.layout();
+        lines += layout->lineCount();
+        for (int index = 0; index < layout->lineCount(); ++index) {
+            const QTextLine line = layout->lineAt(index);
+            QVERIFY(line.width() <= browser->lineWrapColumnOrWidth());
+            QVERIFY(line.naturalTextWidth() <= line.width());
+            shown += block.text().mid(line.textStart(), line.textLength());
+            if (shown.size() < longProtein.size())
+                QVERIFY2(line.naturalTextWidth() + advance > line.width(), "a line has room for another letter");
+        }
+    }
+    QCOMPARE(shown, longProtein);
+    QVERIFY(lines > 1);
 }
 
 void TestAnnotationPane::highlight_data()

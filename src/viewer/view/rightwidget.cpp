@@ -18,9 +18,13 @@ RightWidget::RightWidget(MainWidget *owner)
     : QWidget(owner), textFont(QApplication::font()), headerStrip(new QTableWidget(0, 1, this)),
       browser(new TextBrowser(this)), mainWidget(owner)
 {
-    // Where "Courier New" is missing, as on most Linux desktops, the hint still picks a
-    // fixed-width font, so the columns of a sequence line up.
-    sequenceFont.setFamily(QStringLiteral("Courier New"));
+    // "Courier New" is missing on most Linux desktops, and what fontconfig puts in its place
+    // depends on every other font installed (a fixed-width face, but not always one of
+    // Courier's metrics). So the faces made to Courier's metrics follow it by name, and only
+    // where none of them is installed does the hint pick any fixed-width face; either way the
+    // columns of a sequence line up.
+    sequenceFont.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                              QStringLiteral("Cousine"), QStringLiteral("Nimbus Mono PS")});
     sequenceFont.setStyleHint(QFont::Monospace);
     highlightFormat.setBackground(QBrush(Qt::lightGray, Qt::SolidPattern));
     textFormat.setFont(textFont);

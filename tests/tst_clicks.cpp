@@ -325,22 +325,23 @@ void TestClicks::geneMenu()
     const Gene *gene = drawn<Gene>(driver->view(), Drawing::DataKey(kind), key, 0);
     QVERIFY(gene);
     const QPointF point = centre(gene);
-    const QPoint global = scene()->views().constFirst()->viewport()->mapToGlobal(
-        scene()->views().constFirst()->mapFromScene(point));
+    // Where the pointer will be, once the view has scrolled the gene into sight.
+    const QPoint global
+        = driver->window().windowHandle()->mapToGlobal(windowPoint(scene()->views().constFirst(), point));
 
     QString shownAtMenu;
     QStringList selectedAtMenu;
-    QPoint menuAt;
+    bool openedAtPointer = false;
     driver->answer<QMenu>([&](QMenu *menu) {
         shownAtMenu = driver->view()->currentGeneId();
         selectedAtMenu = selected(driver->view());
-        menuAt = menu->pos();
+        openedAtPointer = MainWindowDriver::openedAt(menu, global);
         QTest::keyClick(menu, Qt::Key_Escape);
     });
     click(Qt::RightButton, point);
     QCOMPARE(shownAtMenu, key);
     QCOMPARE(selectedAtMenu, QStringList {key});
-    QCOMPARE(menuAt, global);
+    QVERIFY(openedAtPointer);
 
     // The same click again, now answered with the entry.
     driver->answerMenu(entry);

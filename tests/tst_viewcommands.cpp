@@ -585,16 +585,16 @@ void TestViewCommands::geneMenu()
     MainWindowDriver driver(fixture.root());
     QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
     QStringList entries;
-    QPoint shownAt;
+    bool openedThere = false;
     driver.answer<QMenu>([&](QMenu *menu) {
         for (const QAction *action : menu->actions())
             entries << action->text();
-        shownAt = menu->pos();
+        openedThere = MainWindowDriver::openedAt(menu, QPoint(300, 200));
         menu->close();
     });
     driver.window().showGeneMenu(QPoint(300, 200));
     QCOMPARE(entries, QStringList({QStringLiteral("Color"), QStringLiteral("Decolor")}));
-    QCOMPARE(shownAt, QPoint(300, 200));
+    QVERIFY(openedThere);
     QCOMPARE(driver.problems(), QString());
 }
 

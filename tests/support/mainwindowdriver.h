@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTimer>
@@ -179,6 +180,16 @@ public:
             }
         }
         return false;
+    }
+
+    // Whether an open popup stands where a user sees it opened at the point: its corner there
+    // where the screen has room for it, else moved onto the screen but still beside the point.
+    static bool openedAt(const QWidget *popup, const QPoint &global)
+    {
+        const QRect placed = popup->geometry();
+        if (popup->screen()->availableGeometry().contains(QRect(global, placed.size())))
+            return placed.topLeft() == global;
+        return placed.adjusted(-1, -1, 1, 1).contains(global);
     }
 
     // Runs the function on the next modal dialog or popup menu if it is a Widget. The function

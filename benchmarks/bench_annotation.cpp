@@ -1,10 +1,11 @@
 // Times what the central widget does for the user on generated databases:
 //   pdf     the export of 2,000 rows of 21 genes (radius 10) as the drawing and its legend,
 //           against genoPlotR (Debian r-cran-genoplotr) drawing the same rows into a PDF
-//   click   the annotation of a gene of a 10 Mb genome, with its sequences
+//   click   the annotation of a gene of a 10 Mb genome, with its sequences, and of an
+//           intergenic space and a gene of --space bases (2 Mb by default) on it
 //   scroll  one write of the scroll memory with 20,000 colours in the settings store
 //
-//   bench_annotation [--part pdf|click|scroll] [--rows N] [--keep FOLDER]
+//   bench_annotation [--part pdf|click|scroll] [--rows N] [--space BASES] [--keep FOLDER]
 //
 // Databases, PDFs and the settings store go to the system's temporary folder and are
 // deleted at the end; --keep copies the three PDFs to a folder first, to look at them. Without Rscript and
@@ -22,6 +23,7 @@
 #include "timing.h"
 #include "topwidget.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QColor>
 #include <QDir>
@@ -32,6 +34,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTextStream>
 
 #include <algorithm>
@@ -196,29 +199,89 @@ void benchmarkPdf(const QString &folder, int rows, const QString &keptFolder)
     comparePdfWithGenoPlotR(folder, *database, *scene, best, keptFolder);
 }
 
-// One genome of 10,000 genes over 10 Mb of bases; the clicked gene lies near its end.
-void benchmarkClick(const QString &folder)
+QByteArray randomBases(int count)
 {
-    const SyntheticDatabase synthetic(QDir(folder).filePath(QStringLiteral("click")), 1, 10000);
+    const char bases[] = "acgt";
+    QByteArray sequence(count, 'a');
+    for (char &base : sequence)
+        base = bases[QRandomGenerator::global()->bounded(4)];
+    return sequence;
+}
+
+// The genome's last gene made one of the given length, with a protein of a third of it.
+bool growLastGene(const QString &proteinFile, int genomeLength, int length)
+{
+    QFile file(proteinFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    // Each gene is a header, its protein and an empty line; the file ends with a line end.
+    const qsizetype header = lines.size() - 4;
+    if (header < 0)
+        return false;
+    QList<QByteArray> fields = lines.at(header).split('|');
+    fields[4] = "1";
+    fields[5] = QByteArray::number(genomeLength - length + 1) + ".." + QByteArray::number(genomeLength);
+    lines[header] = fields.join('|');
+    lines[header + 1] = QByteArray(length / 3, 'M');
+    return writeFile(proteinFile, lines.join('\n')) == proteinFile;
+}
+
+// The pane's text laid out to its end, as the scroll bar's whole range needs; a long one is
+// otherwise laid out a step at a time while it shows.
+void layOutWhole(const MainWidget &widget)
+{
+    annotationPane(widget)->findChild<QTextBrowser *>()->document()->documentLayout()->documentSize();
+}
+
+void benchmarkLargeAnnotations(MainWidget &widget, Database &database, const QString &gene,
+                               const QString &huge, int space)
+{
+    const auto timeShown = [&](const QString &what, const std::function<void()> &click) {
+        const double painted = fastest(3, [&] {
+            click();
+            QCoreApplication::processEvents();
+        });
+        const double whole = fastest(3, [&] {
+            click();
+            QCoreApplication::processEvents();
+            layOutWhole(widget);
+        });
+        std::printf("%-60s %7.2f ms\n", qPrintable(what + QStringLiteral(", painted, fastest of 3")), painted);
+        std::printf("%-60s %7.2f ms\n", qPrintable(what + QStringLiteral(", laid out whole, fastest of 3")), whole);
+    };
+    std::printf("an intergenic space of %d bases, a gene of %d nucleotides and %d amino acids\n", space,
+                int(database.geneSequence(huge).size()), database.proteinLength(huge));
+    timeShown(QStringLiteral("intergeneClicked"), [&] { widget.intergeneClicked(gene, 1, space); });
+    timeShown(QStringLiteral("geneClicked on the large gene"), [&] { widget.geneClicked(huge, 0); });
+}
+
+// One genome of 10,000 genes over 10 Mb of bases; the clicked gene lies near its end, and the
+// genome's last gene is made as long as the intergenic space that is clicked.
+void benchmarkClick(const QString &folder, int space)
+{
+    const int genes = 10000;
+    const int genomeLength = 10'000'000;
+    const SyntheticDatabase synthetic(QDir(folder).filePath(QStringLiteral("click")), 1, genes);
     if (!synthetic.generate()) {
         std::printf("Could not write the database.\n");
         return;
     }
+    space = std::clamp(space, 1, genomeLength / 2);
     const QDir genome(synthetic.folder(0));
     const QString genomeFile = genome.filePath(QStringLiteral("g_%1.fasta").arg(genome.dirName()));
     QFile header(genomeFile);
     if (!header.open(QIODevice::ReadOnly))
         return;
-    QByteArray content = header.readLine();
+    const QByteArray content = header.readLine() + randomBases(genomeLength) + '\n';
     header.close();
-    const char bases[] = "acgt";
-    QByteArray sequence(10'000'000, 'a');
-    for (char &base : sequence)
-        base = bases[QRandomGenerator::global()->bounded(4)];
-    content += sequence + '\n';
-    writeFile(genomeFile, content);
+    const QString proteinFile = genome.filePath(QStringLiteral("p_%1.fasta").arg(genome.dirName()));
+    if (writeFile(genomeFile, content).isEmpty() || !growLastGene(proteinFile, genomeLength, space))
+        return;
 
-    const QString key = synthetic.gi(0, 9990);
+    const QString key = synthetic.gi(0, genes - 10);
+    const QString huge = synthetic.gi(0, genes - 1);
     const auto database
         = loadDatabase(synthetic.root(),
                        writeFile(QDir(folder).filePath(QStringLiteral("click.txt")), key.toLatin1() + '\n'));
@@ -245,11 +308,12 @@ void benchmarkClick(const QString &folder)
         pane->restoreScrollPositions();
         QCoreApplication::processEvents();
     });
-    std::printf("gene %s of a genome of %lld bases (%d nucleotides shown)\n", qPrintable(key),
-                qint64(sequence.size()), int(database->geneSequence(key).size()));
+    std::printf("gene %s of a genome of %d bases (%d nucleotides shown)\n", qPrintable(key), genomeLength,
+                int(database->geneSequence(key).size()));
     std::printf("%-60s %7.2f ms\n", "showGene, fastest of 20", gene);
     std::printf("%-60s %7.2f ms\n", "resetAnnotation and showGene, fastest of 20", annotation);
     std::printf("%-60s %7.2f ms\n", "a segment click's whole work, painted, fastest of 20", click);
+    benchmarkLargeAnnotations(widget, *database, key, huge, space);
 }
 
 void benchmarkScroll(int colours)
@@ -303,10 +367,14 @@ int main(int argc, char *argv[])
                                         QStringLiteral("part"));
     const QCommandLineOption rowsOption(QStringLiteral("rows"), QStringLiteral("Rows to export."),
                                         QStringLiteral("count"), QStringLiteral("2000"));
+    const QCommandLineOption spaceOption(QStringLiteral("space"),
+                                         QStringLiteral("Bases of the large intergenic space and gene."),
+                                         QStringLiteral("bases"), QStringLiteral("2000000"));
     const QCommandLineOption keepOption(
         QStringLiteral("keep"), QStringLiteral("Copy the PDFs to this folder."), QStringLiteral("folder"));
     parser.addOption(partOption);
     parser.addOption(rowsOption);
+    parser.addOption(spaceOption);
     parser.addOption(keepOption);
     parser.process(application);
     const QString part = parser.value(partOption);
@@ -318,7 +386,7 @@ int main(int argc, char *argv[])
     if (wanted("pdf"))
         benchmarkPdf(temporary.path(), parser.value(rowsOption).toInt(), parser.value(keepOption));
     if (wanted("click"))
-        benchmarkClick(temporary.path());
+        benchmarkClick(temporary.path(), parser.value(spaceOption).toInt());
     if (wanted("scroll"))
         benchmarkScroll(20000);
     return 0;

@@ -3,6 +3,7 @@
 #include "listfolder.h"
 #include "mainwindowdriver.h"
 #include "rightwidget.h"
+#include "scenemouse.h"
 #include "textbrowser.h"
 #include "viewfixture.h"
 #include "viewitems.h"
@@ -51,10 +52,7 @@ Item *drawn(const MainWidget *view, Drawing::DataKey kind, const QString &key, i
     return found.value(rowIndex);
 }
 
-QPointF centre(const QGraphicsItem *item)
-{
-    return item->sceneBoundingRect().center();
-}
+using SceneMouse::centre;
 
 } // namespace
 
@@ -90,7 +88,6 @@ private:
     // the mode a first start shows, by COGs), with the intergenic spaces.
     bool open(const QString &mode);
     GraphicsScene *scene() const { return ViewItems::scene(driver->view()); }
-    QPoint windowPoint(QGraphicsView *view, const QPointF &scenePoint) const;
     void press(Qt::MouseButton button, const QPointF &scenePoint, QGraphicsView *view = nullptr);
     void release(Qt::MouseButton button, const QPointF &scenePoint, QGraphicsView *view = nullptr);
     void click(Qt::MouseButton button, const QPointF &scenePoint, QGraphicsView *view = nullptr);
@@ -122,23 +119,14 @@ bool TestClicks::open(const QString &mode)
     return driver->takeWarnings().isEmpty();
 }
 
-QPoint TestClicks::windowPoint(QGraphicsView *view, const QPointF &scenePoint) const
-{
-    view->ensureVisible(QRectF(scenePoint, QSizeF(1, 1)), 20, 20);
-    const QPoint global = view->viewport()->mapToGlobal(view->mapFromScene(scenePoint));
-    return driver->window().windowHandle()->mapFromGlobal(global);
-}
-
 void TestClicks::press(Qt::MouseButton button, const QPointF &scenePoint, QGraphicsView *view)
 {
-    const QPoint point = windowPoint(view ? view : scene()->views().constFirst(), scenePoint);
-    QTest::mousePress(driver->window().windowHandle(), button, Qt::NoModifier, point);
+    SceneMouse::press(&driver->window(), view ? view : scene()->views().constFirst(), button, scenePoint);
 }
 
 void TestClicks::release(Qt::MouseButton button, const QPointF &scenePoint, QGraphicsView *view)
 {
-    const QPoint point = windowPoint(view ? view : scene()->views().constFirst(), scenePoint);
-    QTest::mouseRelease(driver->window().windowHandle(), button, Qt::NoModifier, point);
+    SceneMouse::release(&driver->window(), view ? view : scene()->views().constFirst(), button, scenePoint);
 }
 
 void TestClicks::click(Qt::MouseButton button, const QPointF &scenePoint, QGraphicsView *view)
@@ -326,8 +314,8 @@ void TestClicks::geneMenu()
     QVERIFY(gene);
     const QPointF point = centre(gene);
     // Where the pointer will be, once the view has scrolled the gene into sight.
-    const QPoint global
-        = driver->window().windowHandle()->mapToGlobal(windowPoint(scene()->views().constFirst(), point));
+    const QPoint global = driver->window().windowHandle()->mapToGlobal(
+        SceneMouse::windowPoint(&driver->window(), scene()->views().constFirst(), point));
 
     QString shownAtMenu;
     QStringList selectedAtMenu;

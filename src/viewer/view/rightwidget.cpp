@@ -211,7 +211,7 @@ void RightWidget::addHits(AnnotationText &text, Section section, const QList<Dom
 void RightWidget::addSequence(AnnotationText &text, const QString &label, const QString &sequence) const
 {
     text.addParagraph(label);
-    text.addParagraph(sequence, sequenceFormat);
+    text.addSequence(sequence, sequenceFormat);
 }
 
 // A new text is read from its beginning, whatever the browser's own cursor made visible.

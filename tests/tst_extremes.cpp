@@ -1,0 +1,234 @@
+#include "centralwidget.h"
+#include "fixturedatabase.h"
+#include "listfolder.h"
+#include "mainwindowdriver.h"
+#include "scenemouse.h"
+#include "viewitems.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
+#include <QGraphicsView>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A genome of four million bases with a space of two million between its first two genes,
+// and a second gene of two million nucleotides.
+const int largeGenomeLength = 4003000;
+const int largeSpaceFirst = 901;
+const int largeSpaceLast = 2000900;
+const int largeGeneLast = 4000900;
+
+// Bases that no cut off by one or by a period could pass for the right ones.
+QString scrambledBases(int count)
+{
+    const char bases[] = "acgt";
+    QString text(count, QLatin1Char('a'));
+    quint32 state = 12345;
+    for (QChar &base : text) {
+        state = state * 1103515245u + 12345u;
+        base = QLatin1Char(bases[(state >> 16) & 3]);
+    }
+    return text;
+}
+
+const QString &largeGenome()
+{
+    static const QString bases = scrambledBases(largeGenomeLength);
+    return bases;
+}
+
+// Base first to base last of the large genome, as the database cuts them.
+QString bases(int first, int last)
+{
+    return largeGenome().mid(first - 1, last - first + 1);
+}
+
+QString largeProtein()
+{
+    return QStringLiteral("MKVLAAGGTTW").repeated(60606);
+}
+
+// The lines of the annotation text between a label's line and the next empty line, joined:
+// what the pane shows under the label, without the breaks of its lines.
+QString shownUnder(const QString &text, const QString &label)
+{
+    const qsizetype start = text.indexOf(label + QLatin1Char('\n'));
+    if (start < 0)
+        return QStringLiteral("(no label %1)").arg(label);
+    const qsizetype from = start + label.size() + 1;
+    const qsizetype end = text.indexOf(QStringLiteral("\n\n"), from);
+    return text.mid(from, end < 0 ? -1 : end - from).remove(QLatin1Char('\n'));
+}
+
+// The lengths of the first lines that the document shows from the block on.
+QList<int> lineLengths(QTextDocument *document, QTextBlock block, int lines)
+{
+    QList<int> lengths;
+    for (; block.isValid() && lengths.size() < lines; block = block.next()) {
+        document->documentLayout()->blockBoundingRect(block);
+        for (int line = 0; line < block.layout()->lineCount() && lengths.size() < lines; ++line)
+            lengths.append(block.layout()->lineAt(line).textLength());
+    }
+    return lengths;
+}
+
+// The same of the text laid out as one paragraph, as wide and in the same font as the block.
+QList<int> paragraphLineLengths(const QTextDocument *shown, const QTextBlock &block, const QString &text,
+                                int lines)
+{
+    QTextDocument paragraph;
+    paragraph.setPageSize(shown->pageSize());
+    paragraph.setDocumentMargin(shown->documentMargin());
+    paragraph.documentLayout()->setPaintDevice(shown->documentLayout()->paintDevice());
+    QTextCursor(&paragraph).insertText(text, block.begin().fragment().charFormat());
+    return lineLengths(&paragraph, paragraph.begin(), lines);
+}
+
+QTextBlock blockAfter(const QTextDocument *document, const QString &label)
+{
+    QTextBlock block = document->begin();
+    while (block.isValid() && block.text() != label)
+        block = block.next();
+    return block.next();
+}
+
+template <typename Item>
+Item *drawnItem(const MainWidget *view, const std::function<bool(const Item *)> &wanted)
+{
+    const QList<Item *> items = ViewItems::itemsOf<Item>(ViewItems::scene(view));
+    for (Item *item : items)
+        if (item->isVisible() && wanted(item))
+            return item;
+    return nullptr;
+}
+
+const Gene *wholeGene(const MainWidget *view, const QString &key)
+{
+    return drawnItem<Gene>(view, [&key](const Gene *gene) {
+        return gene->data(Drawing::IsWholeGene).toBool() && gene->data(Drawing::GeneKey).toString() == key;
+    });
+}
+
+const Intergene *space(const MainWidget *view, int first)
+{
+    return drawnItem<Intergene>(view, [first](const Intergene *item) {
+        return item->data(Drawing::FirstNucleotide).toInt() == first;
+    });
+}
+
+} // namespace
+
+// Genomes at the edges of what the files can say, through the real main window: a click on a
+// space or gene of millions of bases answers at once with all of them.
+class TestExtremes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void largeAnnotation_data();
+    void largeAnnotation();
+
+private:
+    void click(const QGraphicsItem *item);
+
+    FixtureDatabase files;
+    ListFolder lists;
+    std::unique_ptr<MainWindowDriver> driver;
+};
+
+void TestExtremes::initTestCase()
+{
+    FixtureDatabase::Genome large;
+    large.folder = large.accession = QStringLiteral("NC_000020");
+    large.nucleotides = largeGenome();
+    large.genes = FixtureDatabase::genes(3, 2001);
+    large.genes[0].location = QStringLiteral("1..%1").arg(largeSpaceFirst - 1);
+    large.genes[1].location = QStringLiteral("%1..%2").arg(largeSpaceLast + 1).arg(largeGeneLast);
+    large.genes[1].sequence = largeProtein();
+    large.genes[2].location = QStringLiteral("%1..%2").arg(largeGeneLast + 101).arg(largeGeneLast + 1000);
+    files.addGenome(large);
+}
+
+void TestExtremes::init()
+{
+    driver = std::make_unique<MainWindowDriver>(files.root());
+    driver->window().resize(1200, 700);
+}
+
+void TestExtremes::cleanup()
+{
+    const QString problems = driver->problems();
+    driver.reset();
+    QCOMPARE(problems, QString());
+}
+
+void TestExtremes::click(const QGraphicsItem *item)
+{
+    QGraphicsView *view = ViewItems::scene(driver->view())->views().constFirst();
+    SceneMouse::click(&driver->window(), view, Qt::LeftButton, SceneMouse::centre(item));
+}
+
+void TestExtremes::largeAnnotation_data()
+{
+    QTest::addColumn<bool>("gene");
+    QTest::addColumn<QString>("sequence");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("intergenic space of 2 Mb") << false << bases(largeSpaceFirst, largeSpaceLast)
+                                              << QStringLiteral("Nucleotide Sequence (5'-3'):");
+    QTest::newRow("gene of 2 Mb") << true << largeProtein() << QStringLiteral("Amino Acid Sequence:");
+}
+
+// A click answers within a time that laying a text of millions of characters out as one
+// paragraph takes many times over (minutes), and the text holds every base, in the lines
+// that one paragraph of them would show.
+void TestExtremes::largeAnnotation()
+{
+    QFETCH(bool, gene);
+    QFETCH(QString, sequence);
+    QFETCH(QString, label);
+    QVERIFY(driver->load(lists.write(QByteArray("2001\n"))));
+    const QGraphicsItem *item = space(driver->view(), largeSpaceFirst);
+    if (gene)
+        item = wholeGene(driver->view(), QStringLiteral("2002"));
+    QVERIFY(item);
+
+    QElapsedTimer timer;
+    timer.start();
+    click(item);
+    QCoreApplication::processEvents();
+    const qint64 elapsed = timer.elapsed();
+    QVERIFY2(elapsed < 10000, qPrintable(QStringLiteral("the click took %1 ms").arg(elapsed)));
+
+    const QString text = shownText(*driver->view());
+    if (gene) {
+        QCOMPARE(shownUnder(text, QStringLiteral("Amino Acid Sequence:")), largeProtein());
+        QCOMPARE(shownUnder(text, QStringLiteral("Nucleotide Sequence:")),
+                 bases(largeSpaceLast + 1, largeGeneLast));
+    } else {
+        const QString forward = bases(largeSpaceFirst, largeSpaceLast);
+        QCOMPARE(shownUnder(text, QStringLiteral("Nucleotide Sequence (5'-3'):")), forward);
+        QCOMPARE(shownUnder(text, QStringLiteral("Nucleotide Sequence (3'-5'):")),
+                 Database::reverseComplement(forward));
+    }
+
+    QTextDocument *document = annotationPane(*driver->view())->findChild<QTextBrowser *>()->document();
+    const QTextBlock first = blockAfter(document, label);
+    const int lines = 100;
+    const QList<int> shown = lineLengths(document, first, lines);
+    QCOMPARE(shown.size(), lines);
+    QCOMPARE(shown, paragraphLineLengths(document, first, sequence.left(lines * shown.first() * 2), lines));
+}
+
+QTEST_MAIN(TestExtremes)
+#include "tst_extremes.moc"

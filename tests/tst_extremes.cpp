@@ -15,9 +15,12 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
+
+const int intMaximum = std::numeric_limits<int>::max();
 
 // A genome of four million bases with a space of two million between its first two genes,
 // and a second gene of two million nucleotides.
@@ -127,7 +130,8 @@ const Intergene *space(const MainWidget *view, int first)
 } // namespace
 
 // Genomes at the edges of what the files can say, through the real main window: a click on a
-// space or gene of millions of bases answers at once with all of them.
+// space or gene of millions of bases answers at once with all of them, and genes at the end
+// of the int range, or longer than the genome, are laid out, coloured and clicked like others.
 class TestExtremes : public QObject
 {
     Q_OBJECT
@@ -138,6 +142,8 @@ private slots:
     void cleanup();
     void largeAnnotation_data();
     void largeAnnotation();
+    void coordinatesAtTheIntEnd_data();
+    void coordinatesAtTheIntEnd();
 
 private:
     void click(const QGraphicsItem *item);
@@ -158,6 +164,30 @@ void TestExtremes::initTestCase()
     large.genes[1].sequence = largeProtein();
     large.genes[2].location = QStringLiteral("%1..%2").arg(largeGeneLast + 101).arg(largeGeneLast + 1000);
     files.addGenome(large);
+
+    // The last gene ends at the last coordinate an int holds, on either strand.
+    for (const char *strand : {"1", "-1"}) {
+        FixtureDatabase::Genome atTheEnd;
+        atTheEnd.folder = atTheEnd.accession = QStringLiteral("NC_00003%1").arg(strand[0] == '-' ? 2 : 1);
+        atTheEnd.definition = QStringLiteral("Testus extremus plasmid pX1");
+        atTheEnd.genes = FixtureDatabase::genes(2, strand[0] == '-' ? 3101 : 3001);
+        atTheEnd.genes[0].location = QStringLiteral("2147481001..2147481900");
+        atTheEnd.genes[1].location = QStringLiteral("2147483000..%1").arg(intMaximum);
+        atTheEnd.genes[1].strand = QString::fromLatin1(strand);
+        files.addGenome(atTheEnd);
+    }
+
+    // Twenty-one genes each as long as the whole int range, one over the other, the middle
+    // one with two hits reaching to the end of the range on a protein of three amino acids.
+    FixtureDatabase::Genome overlapping;
+    overlapping.folder = overlapping.accession = QStringLiteral("NC_000033");
+    overlapping.definition = QStringLiteral("Testus extremus plasmid pX2");
+    overlapping.genes = FixtureDatabase::genes(21, 3201);
+    for (FixtureDatabase::Gene &gene : overlapping.genes)
+        gene.location = QStringLiteral("1..%1").arg(intMaximum);
+    overlapping.pfamLines = {QStringLiteral("3211\tPF00001\t1e-50\t300\t100\t1\t%1").arg(intMaximum),
+                             QStringLiteral("3211\tPF00002\t1e-40\t300\t100\t2147483000\t%1").arg(intMaximum)};
+    files.addGenome(overlapping);
 }
 
 void TestExtremes::init()
@@ -228,6 +258,51 @@ void TestExtremes::largeAnnotation()
     const QList<int> shown = lineLengths(document, first, lines);
     QCOMPARE(shown.size(), lines);
     QCOMPARE(shown, paragraphLineLengths(document, first, sequence.left(lines * shown.first() * 2), lines));
+}
+
+void TestExtremes::coordinatesAtTheIntEnd_data()
+{
+    QTest::addColumn<QString>("centre");
+    QTest::addColumn<QString>("coordinates");
+    QTest::addColumn<bool>("spaced");
+    QTest::newRow("forward row") << QStringLiteral("3002") << QStringLiteral("2147483000..2147483647") << true;
+    QTest::newRow("mirrored row") << QStringLiteral("3102") << QStringLiteral("2147483000..2147483647") << true;
+    QTest::newRow("genes longer than their genome") << QStringLiteral("3211") << QStringLiteral("1..2147483647")
+                                                    << false;
+}
+
+// The rows are drawn within the scene, the spaces named by the bases around them, and the
+// clicks show what the files say; the sanitizers see no arithmetic leave the int range.
+void TestExtremes::coordinatesAtTheIntEnd()
+{
+    QFETCH(QString, centre);
+    QFETCH(QString, coordinates);
+    QFETCH(bool, spaced);
+    QVERIFY(driver->load(lists.write(centre.toLatin1() + '\n')));
+    QVERIFY(driver->trigger(QStringLiteral("By Domains")));
+    QVERIFY(driver->trigger(QStringLiteral("Sort Genomes By Taxonomy")));
+    QCOMPARE(driver->takeWarnings(), QStringList());
+
+    const GraphicsScene *scene = ViewItems::scene(driver->view());
+    const QList<Gene *> genes = ViewItems::itemsOf<Gene>(scene);
+    for (const Gene *item : genes)
+        QVERIFY(!item->isVisible() || scene->sceneRect().contains(item->scenePos()));
+
+    const Intergene *between = space(driver->view(), 2147481901);
+    QCOMPARE(between != nullptr, spaced);
+    if (between) {
+        QCOMPARE(between->data(Drawing::LastNucleotide).toInt(), 2147482999);
+        click(between);
+        QCOMPARE(shownUnder(shownText(*driver->view()), QStringLiteral("Nucleotide Sequence (5'-3'):")),
+                 QString());
+    }
+
+    const Gene *clicked = wholeGene(driver->view(), centre);
+    QVERIFY(clicked);
+    click(clicked);
+    QVERIFY2(shownText(*driver->view()).contains(QStringLiteral("Coords:\t") + coordinates + QLatin1Char('\n')),
+             qPrintable(shownText(*driver->view())));
+    QCOMPARE(annotationPane(*driver->view())->geneId(), centre);
 }
 
 QTEST_MAIN(TestExtremes)

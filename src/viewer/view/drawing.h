@@ -4,6 +4,8 @@
 #include <QPolygonF>
 #include <QRectF>
 
+#include <algorithm>
+
 class QBrush;
 class QGraphicsItem;
 class QPainter;
@@ -21,6 +23,18 @@ constexpr int unitsPerRowHeight = 6;
 inline int pixels(int nucleotides)
 {
     return nucleotides / nucleotidesPerPixel;
+}
+
+// How far, in pixels either way, a row places its items from its first gene. No genome of
+// int coordinates reaches so far (2^28 pixels are 5 billion nucleotides); genes longer than
+// their genome that overlap one another can, each moving the row on by its whole width, and
+// such a row piles its last items up at the bound. So every sum and difference of positions,
+// widths and extents of rows, and the scene's width, stays within an int.
+constexpr int farthestPixel = 1 << 28;
+
+inline int rowPixel(qint64 x)
+{
+    return int(std::clamp<qint64>(x, -farthestPixel, farthestPixel));
 }
 
 inline int arrowUnit(int rowHeight)

@@ -7,6 +7,7 @@
 #include "intergene.h"
 
 #include <algorithm>
+#include <limits>
 
 using Drawing::pixels;
 
@@ -22,6 +23,13 @@ int boundaryPixel(int coordinate)
 int sign(int value)
 {
     return (value > 0) - (value < 0);
+}
+
+// A gene that ends at the last coordinate an int holds has no nucleotide after it: the space
+// after it is taken to begin where the gene ends.
+int nucleotideAfter(int coordinate)
+{
+    return coordinate < std::numeric_limits<int>::max() ? coordinate + 1 : coordinate;
 }
 
 } // namespace
@@ -60,7 +68,7 @@ void Neighborhood::layOut()
     if (strand < 0)
         std::reverse(keys.begin(), keys.end());
 
-    int x = 0;
+    qint64 x = 0;
     int previousBoundary = 0;
     int previousNucleotide = 0;
     int z = keys.size();
@@ -69,12 +77,12 @@ void Neighborhood::layOut()
         const Step step = strand > 0 ? forwardStep(key, width, previousBoundary, previousNucleotide)
                                      : mirroredStep(key, width, previousBoundary, previousNucleotide);
         if (step.gap > 0)
-            addIntergene(key, step, x);
+            addIntergene(key, step, Drawing::rowPixel(x));
         x += step.gap;
         if (width > 0)
-            addGene(key, width, step.direction, x, z--);
+            addGene(key, width, step.direction, Drawing::rowPixel(x), z--);
         if (key == centreKey)
-            centreOffset = -x;
+            centreOffset = -Drawing::rowPixel(x);
         x += width;
         previousBoundary = step.boundary;
         previousNucleotide = step.nextNucleotide;
@@ -86,7 +94,8 @@ Neighborhood::Step Neighborhood::forwardStep(const QString &key, int width, int 
 {
     const int start = database->start(key);
     const int end = database->end(key);
-    Step step {boundaryPixel(end), 0, previousNucleotide, start - 1, end + 1, database->strand(key)};
+    Step step {boundaryPixel(end), 0, previousNucleotide, start - 1, nucleotideAfter(end),
+               database->strand(key)};
     if (previousBoundary == 0)
         return step;
     if (step.boundary > previousBoundary)
@@ -101,7 +110,8 @@ Neighborhood::Step Neighborhood::mirroredStep(const QString &key, int width, int
 {
     const int start = database->start(key);
     const int end = database->end(key);
-    Step step {boundaryPixel(start), 0, end + 1, previousNucleotide, start - 1, -sign(database->strand(key))};
+    Step step {boundaryPixel(start), 0, nucleotideAfter(end), previousNucleotide, start - 1,
+               -sign(database->strand(key))};
     if (previousBoundary == 0)
         return step;
     if (step.boundary < previousBoundary)

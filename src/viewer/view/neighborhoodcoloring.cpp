@@ -17,6 +17,14 @@ namespace {
 
 const QColor grey(Qt::lightGray);
 
+// The part of a gene's pixels that so many of its protein's amino acids take. Hit positions
+// come from a file and may lie far beyond the protein, so the product is taken wide and
+// the result kept where rows keep their items.
+int scaledPixels(qint64 aminoAcids, int pixels, int proteinLength)
+{
+    return Drawing::rowPixel(aminoAcids * pixels / proteinLength);
+}
+
 } // namespace
 
 void Neighborhood::colorByDomainArchitectures(const int &minimumBitScore, const int &minimumRelativeLength,
@@ -149,15 +157,15 @@ void Neighborhood::addSegments(const QList<DomainHit> &hits, QGraphicsItem *gene
         int width = 0;
         int x = 0;
         if (index == 0) {
-            width = segmentRight(index, hits) * pixels / aminoAcids + 1;
+            width = scaledPixels(segmentRight(index, hits), pixels, aminoAcids) + 1;
             x = leftward ? geneX + pixels - width : geneX;
         } else if (index < last) {
             const int left = segmentLeft(index, hits);
-            width = (segmentRight(index, hits) - left + 1) * pixels / aminoAcids + 1;
-            const int before = left * pixels / aminoAcids + 1;
+            width = scaledPixels(qint64(segmentRight(index, hits)) - left + 1, pixels, aminoAcids) + 1;
+            const int before = scaledPixels(left, pixels, aminoAcids) + 1;
             x = leftward ? geneX + pixels - width - before + 1 : geneX + before - 1;
         } else {
-            width = (aminoAcids - segmentLeft(index, hits) + 1) * pixels / aminoAcids + 1;
+            width = scaledPixels(qint64(aminoAcids) - segmentLeft(index, hits) + 1, pixels, aminoAcids) + 1;
             x = leftward ? geneX : geneX + pixels - width;
         }
         if (width <= 0)
@@ -183,16 +191,18 @@ int Neighborhood::directionInRow(const QString &key) const
     return isMirrored() ? -direction : direction;
 }
 
+// Halfway between two hits lies between their ends, within an int; the gap or overlap on
+// the way there may not.
 int Neighborhood::segmentLeft(const int &index, const QList<DomainHit> &hits)
 {
     const DomainHit hit = hits.value(index);
-    return hit.start() - (hit.start() - hits.value(index - 1).end() - 1) / 2;
+    return int(hit.start() - (qint64(hit.start()) - hits.value(index - 1).end() - 1) / 2);
 }
 
 int Neighborhood::segmentRight(const int &index, const QList<DomainHit> &hits)
 {
     const DomainHit hit = hits.value(index);
-    return hit.end() + (hits.value(index + 1).start() - hit.end() - 1) / 2;
+    return int(hit.end() + (qint64(hits.value(index + 1).start()) - hit.end() - 1) / 2);
 }
 
 // Every segment made reaches the legend, whatever its colour.

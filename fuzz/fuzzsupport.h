@@ -60,6 +60,19 @@ inline QList<QByteArrayView> linesOf(QByteArrayView input)
     return lines;
 }
 
+// The input cut at every line "%%", for targets that make several files of one input.
+inline QList<QByteArrayView> piecesOf(QByteArrayView input)
+{
+    QList<QByteArrayView> pieces;
+    const QByteArrayView separator("\n%%\n");
+    for (qsizetype at = input.indexOf(separator); at >= 0; at = input.indexOf(separator)) {
+        pieces.append(input.first(at));
+        input = input.sliced(at + separator.size());
+    }
+    pieces.append(input);
+    return pieces;
+}
+
 inline void writeFile(const QString &path, QByteArrayView content)
 {
     QFile file(path);

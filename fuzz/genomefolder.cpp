@@ -50,21 +50,6 @@ const char *const goodFiles[][2] = {
     {"m_NC_999999.txt", "900001\t1\n900002\t2\n900003\t3\n"},
 };
 
-QList<QByteArrayView> piecesOf(QByteArrayView input)
-{
-    QList<QByteArrayView> pieces;
-    const QByteArrayView separator("\n%%\n");
-    for (;;) {
-        const qsizetype at = input.indexOf(separator);
-        if (at < 0)
-            break;
-        pieces.append(input.first(at));
-        input = input.sliced(at + separator.size());
-    }
-    pieces.append(input);
-    return pieces;
-}
-
 // Everything the view can ask about a gene, but its colour flag, which the list decides.
 QStringList answersAbout(const Database &database, const QString &key)
 {
@@ -186,7 +171,7 @@ void search(Database &database, const Fixture &fixture, const QString &accession
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const Fixture fixture;
-    const QList<QByteArrayView> pieces = piecesOf(fuzz::bytesOf(data, size));
+    const QList<QByteArrayView> pieces = fuzz::piecesOf(fuzz::bytesOf(data, size));
     // A GI of the valid genome begins every list, so that each load has something to find;
     // at the start it also keeps the list UTF-8, whatever byte order mark the input begins with.
     fuzz::writeFile(fixture.listPath(), QByteArray("900001\n") + pieces.value(0).toByteArray());

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the data layer with clang, AddressSanitizer and UBSan, in
-# build/fuzz, and runs each for a bounded time. Fails on any crash, sanitizer report, leak,
+# Builds the libFuzzer targets with clang, AddressSanitizer and UBSan, in build/fuzz, and runs
+# each for a bounded time (the rows target draws with Qt Widgets on the offscreen platform). Fails on any crash, sanitizer report, leak,
 # timeout or broken promise of a target; the input that caused it is kept in
 # build/fuzz/findings/<target>/.
 #   scripts/fuzz.sh [seconds] [target...]    default 60 s each, every target
@@ -10,7 +10,7 @@ build="$root/build/fuzz"
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(domainhit proteinrecord genomerecord idlist genomefolder)
+[ ${#targets[@]} -gt 0 ] || targets=(domainhit proteinrecord genomerecord idlist genomefolder rows)
 
 bash "$root/scripts/install-dependencies.sh"
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGENORAMA_FUZZ=ON
@@ -24,11 +24,12 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp:print_suppressions=0"
 
-# A line of a file is short; a whole genome folder is a few files of a few kilobytes.
+# A line of a file is short; a whole genome folder is a few files of a few kilobytes; the
+# rows' genome is a few dozen headers and hits.
 max_length() {
   case "$1" in
     genomefolder) echo 65536 ;;
-    idlist) echo 8192 ;;
+    idlist | rows) echo 8192 ;;
     *) echo 4096 ;;
   esac
 }

@@ -45,7 +45,7 @@ QString TaxonomyModel::withoutCandidatePrefix(const QString &taxon)
 // that lie near one another the first listed keeps the row.
 void TaxonomyModel::build(Database *database)
 {
-    const auto named = [this](const QString &name) { return name.isEmpty() ? tr("unknown") : name; };
+    const auto named = [](const QString &name) { return name.isEmpty() ? tr("unknown") : name; };
     const QVector<QString> keys = database->requestedIds();
     BuildIndex built;
     for (const QString &key : keys) {

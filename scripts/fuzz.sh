@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and UBSan, in build/fuzz, and runs
-# each for a bounded time (the rows target draws with Qt Widgets on the offscreen platform). Fails on any crash, sanitizer report, leak,
-# timeout or broken promise of a target; the input that caused it is kept in
-# build/fuzz/findings/<target>/.
+# each for a bounded time (the rows target draws with Qt Widgets on the offscreen platform).
+# Fails on any crash, sanitizer report, leak, timeout or broken promise of a target; the input
+# that caused it is kept in build/fuzz/findings/<target>/.
 #   scripts/fuzz.sh [seconds] [target...]    default 60 s each, every target
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -71,6 +71,8 @@ private slots:
     void geneClick();
     void segmentClick();
     void segmentScrollMemory();
+    void clickKeepsDrawingScrolled_data();
+    void clickKeepsDrawingScrolled();
     void intergeneClick_data();
     void intergeneClick();
     void emptySpace_data();
@@ -213,6 +215,74 @@ void TestClicks::segmentScrollMemory()
     click(Qt::LeftButton, centre(otherRow));
     QCOMPARE(annotationScrollBar(driver->view())->value(), 0);
     QCOMPARE(driver->view()->positionMemory().verticalScrollPosition(), 0);
+}
+
+void TestClicks::clickKeepsDrawingScrolled_data()
+{
+    QTest::addColumn<bool>("tree");
+    QTest::addColumn<int>("kind");
+    for (const bool tree : {false, true}) {
+        const char *mode = tree ? "tree" : "table";
+        QTest::addRow("gene, %s", mode) << tree << int(Drawing::IsWholeGene);
+        QTest::addRow("segment, %s", mode) << tree << int(Drawing::IsSegment);
+        QTest::addRow("intergenic space, %s", mode) << tree << int(Drawing::IsIntergene);
+    }
+}
+
+// A drawing scrolled to its left end stays there when one of its genes, segments or spaces
+// is clicked, also when it would fit the width of the drawing and the annotation pane
+// together.
+void TestClicks::clickKeepsDrawingScrolled()
+{
+    QFETCH(bool, tree);
+    QFETCH(int, kind);
+    QVERIFY(driver->load(lists.write(QByteArray("102\n704\n804\n"))));
+    QVERIFY(driver->trigger(QStringLiteral("By Domains")));
+    if (tree)
+        QVERIFY(driver->trigger(QStringLiteral("Sort Genomes By Taxonomy")));
+    QCOMPARE(driver->takeWarnings(), QStringList());
+
+    // The window made as wide as needs be for the drawing to be a little narrower than its
+    // scene; the drawing takes only a share of each change of the window's width.
+    QGraphicsView *view = scene()->views().constFirst();
+    const int sceneWidth = int(scene()->sceneRect().width());
+    for (int step = 0; step < 10 && qAbs(view->viewport()->width() - (sceneWidth - 60)) > 10; ++step) {
+        const int before = view->viewport()->width();
+        driver->window().resize(driver->window().width() + sceneWidth - 60 - before, 500);
+        // A window at its minimum width changes nothing.
+        if (!QTest::qWaitFor([&]() { return view->viewport()->width() != before; }, 500))
+            break;
+    }
+    QVERIFY2(view->viewport()->width() < sceneWidth - 20,
+             qPrintable(QStringLiteral("drawing %1, scene %2").arg(view->viewport()->width()).arg(sceneWidth)));
+    const int paneWidth = annotationPane(*driver->view())->width();
+    QVERIFY2(sceneWidth < view->viewport()->width() + paneWidth,
+             qPrintable(QStringLiteral("scene %1, pane %2").arg(sceneWidth).arg(paneWidth)));
+
+    QScrollBar *scrollBar = view->horizontalScrollBar();
+    scrollBar->setValue(scrollBar->minimum());
+    const int leftEnd = scrollBar->value();
+    QVERIFY(leftEnd < 0);
+    // The leftmost item of the kind, brought into sight by the vertical scroll bar alone.
+    QGraphicsItem *target = nullptr;
+    const QList<QGraphicsItem *> items = scene()->items();
+    for (QGraphicsItem *item : items)
+        if (item->isVisible() && item->data(kind).toBool() && (!target || centre(item).x() < centre(target).x()))
+            target = item;
+    QVERIFY(target);
+    QScrollBar *vertical = view->verticalScrollBar();
+    vertical->setValue(vertical->value() + view->mapFromScene(centre(target)).y() - view->viewport()->height() / 2);
+    QVERIFY(view->viewport()->rect().contains(view->mapFromScene(centre(target))));
+    QCOMPARE(scrollBar->value(), leftEnd);
+
+    const QPoint global = view->viewport()->mapToGlobal(view->mapFromScene(centre(target)));
+    const QPoint point = driver->window().windowHandle()->mapFromGlobal(global);
+    QTest::mousePress(driver->window().windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+    QVERIFY(shownText(*driver->view()) != placeholder);
+    QCOMPARE(scrollBar->value(), leftEnd);
+    // So the release lands on the pressed item and selects it.
+    QTest::mouseRelease(driver->window().windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+    QCOMPARE(scene()->selectedItems(), QList<QGraphicsItem *> {target});
 }
 
 void TestClicks::intergeneClick_data()

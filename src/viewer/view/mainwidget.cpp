@@ -166,9 +166,13 @@ void MainWidget::resetAnnotation()
 {
     if (GraphicsScene *scene = neighborhoodPane->scene())
         scene->clearSelection();
-    delete annotationPane;
+    // The new pane takes the old one's place before the old one goes: a splitter left with
+    // the drawing alone would widen it for a moment, and a drawing that fits the wider view
+    // loses its horizontal scroll position.
+    RightWidget *oldPane = annotationPane;
     annotationPane = new RightWidget(this);
-    horizontalSplitter->insertWidget(1, annotationPane);
+    horizontalSplitter->replaceWidget(1, annotationPane);
+    delete oldPane;
     restoreSplitterState();
 }
 

@@ -11,6 +11,8 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 QStringList statusMessages(const QSignalSpy &spy)
@@ -40,6 +42,8 @@ private slots:
     void loadPostsMessagesInOrder_data();
     void loadPostsMessagesInOrder();
     void loadDialog();
+    void sampleListsShownAndLoaded_data();
+    void sampleListsShownAndLoaded();
     void cancelledLoadKeepsView();
     void olsListIsUnavailable();
     void failedLoadLeavesNoView();
@@ -135,6 +139,38 @@ void TestLoadCommands::loadDialog()
     // The last filter offers files whose names have no dot.
     const QString allFiles = filters.value(1).section(QLatin1Char('('), 1).chopped(1);
     QVERIFY(QDir::match(allFiles, QStringLiteral("genes")));
+    QCOMPARE(driver.problems(), QString());
+}
+
+void TestLoadCommands::sampleListsShownAndLoaded_data()
+{
+    QTest::addColumn<QString>("list");
+    const QDir lists(QStringLiteral(EXAMPLES_DIR "/lists"));
+    const QStringList names = lists.entryList(QDir::Files);
+    QVERIFY(!names.isEmpty());
+    for (const QString &name : names)
+        QTest::newRow(qPrintable(name)) << lists.filePath(name);
+}
+
+// Every sample list shows under the Load dialog's first filter and draws rows from the
+// sample database.
+void TestLoadCommands::sampleListsShownAndLoaded()
+{
+    QFETCH(QString, list);
+    MainWindowDriver driver(QStringLiteral(EXAMPLES_DIR "/database"));
+    QStringList patterns;
+    driver.answer<QFileDialog>([&](QFileDialog *dialog) {
+        patterns = dialog->selectedNameFilter().section(QLatin1Char('('), 1).chopped(1).split(QLatin1Char(' '));
+        QVERIFY(MainWindowDriver::chooseFile(dialog, list));
+    });
+    driver.trigger(QStringLiteral("Load..."));
+    const QString name = QFileInfo(list).fileName();
+    QVERIFY2(std::any_of(patterns.cbegin(), patterns.cend(),
+                         [&name](const QString &pattern) { return QDir::match(pattern, name); }),
+             qPrintable(patterns.join(QLatin1Char(' '))));
+    QVERIFY(driver.view());
+    QVERIFY(ViewItems::rowCount(driver.view()) > 0);
+    QCOMPARE(driver.takeWarnings(), QStringList());
     QCOMPARE(driver.problems(), QString());
 }
 

@@ -1,4 +1,6 @@
 #include "listfolder.h"
+#include "rightwidget.h"
+#include "topwidget.h"
 #include "mainwindowdriver.h"
 #include "viewfixture.h"
 #include "viewitems.h"
@@ -7,6 +9,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTreeView>
 #include <QtTest>
@@ -50,6 +53,9 @@ private slots:
     void warningShowsFileNameAsWritten();
     void listThroughLinkLoadsUnderItsOwnName();
     void sortByTaxonomyAndBack();
+    void firstViewSharesWidth_data();
+    void firstViewSharesWidth();
+    void storedSplitterUsedAsItIs();
     void saveWritesDrawingAndLegend_data();
     void saveWritesDrawingAndLegend();
     void saveBareNameOverExistingFile_data();
@@ -300,6 +306,67 @@ void TestLoadCommands::sortByTaxonomyAndBack()
              QStringList({unmarked, QStringLiteral("Genomes were sorted by default"),
                           QStringLiteral("Intergenic spaces were shown as lines"), unmarked,
                           QStringLiteral("Genes were colored by protein domains"), unmarked}));
+    QCOMPARE(driver.problems(), QString());
+}
+
+void TestLoadCommands::firstViewSharesWidth_data()
+{
+    QTest::addColumn<bool>("tree");
+    QTest::addColumn<int>("windowWidth");
+    QTest::newRow("table, narrow window") << false << 816;
+    QTest::newRow("tree, narrow window") << true << 816;
+    QTest::newRow("table, wide window") << false << 1800;
+}
+
+// Without stored splitter positions the drawing keeps two fifths of the central widget's
+// width; the annotation pane takes the rest, up to the width of its wrapped text. Sorting,
+// clicks and a wider window keep it so.
+void TestLoadCommands::firstViewSharesWidth()
+{
+    QFETCH(bool, tree);
+    QFETCH(int, windowWidth);
+    MainWindowDriver driver(fixture.root());
+    driver.window().resize(windowWidth, 600);
+    driver.action(QStringLiteral("Sort Genomes By Taxonomy"))->setChecked(tree);
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
+    const MainWidget *view = driver.view();
+    const auto drawingWidth = [view]() { return ViewItems::scene(view)->views().constFirst()->width(); };
+    const RightWidget *pane = view->findChild<RightWidget *>();
+    QTRY_COMPARE(view->width(), windowWidth);
+    QVERIFY2(drawingWidth() >= 2 * view->width() / 5,
+             qPrintable(QStringLiteral("drawing %1 of %2").arg(drawingWidth()).arg(view->width())));
+    QVERIFY(pane->width() <= pane->maximumWidth());
+    if (windowWidth > 1600)
+        QCOMPARE(pane->width(), pane->maximumWidth());
+
+    QVERIFY(driver.trigger(QStringLiteral("Sort Genomes By Taxonomy")));
+    view->findChild<TopWidget *>()->geneClicked(QStringLiteral("102"), 0);
+    QVERIFY(drawingWidth() >= 2 * view->width() / 5);
+    driver.window().resize(windowWidth + 200, 600);
+    QTRY_COMPARE(view->width(), windowWidth + 200);
+    QVERIFY(drawingWidth() >= 2 * view->width() / 5);
+    QCOMPARE(driver.takeWarnings(), QStringList());
+    QCOMPARE(driver.problems(), QString());
+}
+
+// A stored position of the splitter beside the annotation pane is kept as it is, also when
+// it leaves the pane less than the drawing's share would.
+void TestLoadCommands::storedSplitterUsedAsItIs()
+{
+    QSplitter placed;
+    placed.addWidget(new QWidget);
+    placed.addWidget(new QWidget);
+    placed.setSizes({700, 100});
+    MainWindowDriver driver(fixture.root(), {{QStringLiteral("mainSplitterPos"), placed.saveState()}});
+    driver.window().resize(816, 600);
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
+    const RightWidget *pane = driver.view()->findChild<RightWidget *>();
+    QTRY_COMPARE(driver.view()->width(), 816);
+    const int paneWidth = pane->width();
+    QVERIFY2(paneWidth <= 100, qPrintable(QString::number(paneWidth)));
+    driver.window().resize(1000, 600);
+    QTRY_COMPARE(driver.view()->width(), 1000);
+    QCOMPARE(pane->width(), paneWidth);
     QCOMPARE(driver.problems(), QString());
 }
 

@@ -160,10 +160,10 @@ void TestMainWidget::splitterMemory()
     {
         MainWidget widget(database.get(), nullptr);
         setUpCentralWidget(widget);
-        widget.resize(900, 500);
+        widget.resize(1400, 500);
         widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
-        // Untouched, the annotation pane is as wide as its wrapped text may need.
+        // Untouched and given room, the annotation pane is as wide as its wrapped text may need.
         QCOMPARE(annotationPane(widget)->width(), annotationPane(widget)->maximumWidth());
 
         dragHandle(horizontalSplitter(widget), 1, QPoint(80, 0));
@@ -182,7 +182,7 @@ void TestMainWidget::splitterMemory()
 
     MainWidget widget(database.get(), nullptr);
     setUpCentralWidget(widget);
-    widget.resize(900, 500);
+    widget.resize(1400, 500);
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
     QCOMPARE(horizontalSplitter(widget)->sizes(), mainSizes);

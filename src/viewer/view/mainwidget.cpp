@@ -146,6 +146,7 @@ void MainWidget::showGenomeTable()
     neighborhoodPane->setupTable(database);
     verticalSplitter->insertWidget(0, neighborhoodPane);
     resetAnnotation();
+    shareWidth();
 }
 
 void MainWidget::showTaxonomyTree()
@@ -154,6 +155,7 @@ void MainWidget::showTaxonomyTree()
     neighborhoodPane->setupTree(database);
     verticalSplitter->insertWidget(0, neighborhoodPane);
     resetAnnotation();
+    shareWidth();
 }
 
 void MainWidget::replaceNeighborhoodPane()
@@ -199,7 +201,8 @@ QString MainWidget::currentArchitecture() const
 void MainWidget::restoreSplitterState()
 {
     verticalSplitter->restoreState(positions.leftSplitterState());
-    horizontalSplitter->restoreState(positions.mainSplitterState());
+    if (horizontalSplitter->restoreState(positions.mainSplitterState()))
+        splitterPlaced = true;
 }
 
 void MainWidget::storeSplitterState()
@@ -209,7 +212,28 @@ void MainWidget::storeSplitterState()
 
 void MainWidget::saveSplitterState(int, int)
 {
+    splitterPlaced = true;
     storeSplitterState();
+}
+
+void MainWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    shareWidth();
+}
+
+// The annotation pane asks for the width of its whole wrapped text, which in a narrow window
+// would leave the drawing a sliver: until the user places the splitter, the drawing keeps at
+// least two fifths of the width beside its tree or table, and the pane takes what is left, up
+// to what it asks for.
+void MainWidget::shareWidth()
+{
+    if (splitterPlaced)
+        return;
+    const int available = horizontalSplitter->width() - horizontalSplitter->handleWidth();
+    const int left = neighborhoodPane->sideWidth() + 2 * width() / 5;
+    const int pane = std::max(0, std::min(annotationPane->sizeHint().width(), available - left));
+    horizontalSplitter->setSizes({available - pane, pane});
 }
 
 // The scene is looked for before any file is opened, so that an export without a drawing

@@ -11,6 +11,7 @@ class Database;
 class Genorama;
 class QColor;
 class QPoint;
+class QResizeEvent;
 class QGraphicsScene;
 class QSplitter;
 class RightWidget;
@@ -79,10 +80,14 @@ public:
     void showGeneMenu(const QPoint &screenPosition);
     void chooseColor(const QString &key, const QColor &colour);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private slots:
     void saveSplitterState(int, int);
 
 private:
+    void shareWidth();
     void replaceNeighborhoodPane();
     void showGene(const QString &id, const int &row);
     static bool writePdf(QGraphicsScene *scene, const QString &fileName);
@@ -98,6 +103,9 @@ private:
     int maximumOverlapping = 0;
     int trustworthyBitScore = 0;
     PositionMemory positions;
+    // Whether the splitter positions are the user's, placed in this run or restored from an
+    // earlier one; until then the drawing keeps its share of the width.
+    bool splitterPlaced = false;
     BottomWidget *legend;
     RightWidget *annotationPane;
     TopWidget *neighborhoodPane;

@@ -16,6 +16,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QTableWidgetItem *unknownCell()
@@ -129,6 +131,18 @@ int TopWidget::taxonTableWidth() const
         width += taxonTable->columnWidth(column);
     const QMargins margins = taxonTable->contentsMargins();
     return width + margins.left() + margins.right();
+}
+
+int TopWidget::sideWidth() const
+{
+    if (!splitter)
+        return 0;
+    const QWidget *side = splitter->widget(0);
+    // Until the pane is first shown its splitter has laid nothing out; the side then gets the
+    // width it asks for.
+    const int width
+        = splitter->isVisible() ? side->width() : std::min(side->sizeHint().width(), side->maximumWidth());
+    return width + splitter->handleWidth();
 }
 
 // A table without rows whose header alone shows, titling the drawing.

@@ -30,6 +30,8 @@ public:
     void setupTable(Database *db);
     void fillTaxonTable(Database *db);
     int taxonTableWidth() const;
+    // The width of the tree or table beside the drawing, with the handle between them.
+    int sideWidth() const;
     GraphicsScene *scene() const { return graphicsScene; }
 
     void markMembraneProteins(bool on);

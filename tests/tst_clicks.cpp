@@ -4,12 +4,14 @@
 #include "mainwindowdriver.h"
 #include "rightwidget.h"
 #include "scenemouse.h"
+#include "splitterdrag.h"
 #include "textbrowser.h"
 #include "viewfixture.h"
 #include "viewitems.h"
 
 #include <QGraphicsView>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QWindow>
 #include <QtTest>
 
@@ -54,6 +56,21 @@ Item *drawn(const MainWidget *view, Drawing::DataKey kind, const QString &key, i
 
 using SceneMouse::centre;
 
+// One wheel turn down over the annotation text.
+void turnWheel(const MainWidget *view)
+{
+    TextBrowser *browser = annotationPane(*view)->findChild<TextBrowser *>();
+    const QPoint middle = browser->viewport()->rect().center();
+    QWheelEvent wheel(middle, browser->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(browser->viewport(), &wheel);
+}
+
+QVariant stored(const QString &key)
+{
+    return genoramaSettings().value(key);
+}
+
 } // namespace
 
 // Clicks in the drawing and on the legend through the real main window, the mouse going
@@ -71,6 +88,7 @@ private slots:
     void geneClick();
     void segmentClick();
     void segmentScrollMemory();
+    void positionsStoredSoon();
     void clickKeepsDrawingScrolled_data();
     void clickKeepsDrawingScrolled();
     void intergeneClick_data();
@@ -199,11 +217,7 @@ void TestClicks::segmentScrollMemory()
 
     click(Qt::LeftButton, centre(first));
     QTRY_VERIFY(annotationScrollBar(driver->view())->maximum() > 20);
-    TextBrowser *browser = annotationPane(*driver->view())->findChild<TextBrowser *>();
-    const QPoint middle = browser->viewport()->rect().center();
-    QWheelEvent wheel(middle, browser->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(browser->viewport(), &wheel);
+    turnWheel(driver->view());
     const int scrolled = annotationScrollBar(driver->view())->value();
     QVERIFY(scrolled > 0);
 
@@ -215,6 +229,33 @@ void TestClicks::segmentScrollMemory()
     click(Qt::LeftButton, centre(otherRow));
     QCOMPARE(annotationScrollBar(driver->view())->value(), 0);
     QCOMPARE(driver->view()->positionMemory().verticalScrollPosition(), 0);
+}
+
+// Splitter and scroll positions reach the store a moment after they last changed, while the
+// view is still there (as when the program is killed), but not at each change.
+void TestClicks::positionsStoredSoon()
+{
+    QVERIFY(open(QStringLiteral("By Domains")));
+    auto *mainSplitter = driver->view()->findChild<QSplitter *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *leftSplitter = mainSplitter->findChild<QSplitter *>(QString(), Qt::FindDirectChildrenOnly);
+    dragHandle(mainSplitter, 1, QPoint(60, 0));
+    dragHandle(leftSplitter, 1, QPoint(0, -20));
+    QVERIFY(!stored(QStringLiteral("mainSplitterPos")).isValid());
+    QTRY_COMPARE(stored(QStringLiteral("mainSplitterPos")).toByteArray(), mainSplitter->saveState());
+    QCOMPARE(stored(QStringLiteral("leftSplitterPos")).toByteArray(), leftSplitter->saveState());
+
+    const Gene *segment = drawn<Gene>(driver->view(), Drawing::IsSegment, QStringLiteral("102"), 0, 0);
+    QVERIFY(segment);
+    click(Qt::LeftButton, centre(segment));
+    QTRY_VERIFY(annotationScrollBar(driver->view())->maximum() > 40);
+    for (int turn = 0; turn < 3; ++turn) {
+        turnWheel(driver->view());
+        QCOMPARE(stored(QStringLiteral("verticalScrollBarValue")).toInt(), 0);
+    }
+    const int scrolled = annotationScrollBar(driver->view())->value();
+    QVERIFY(scrolled > 0);
+    QTRY_COMPARE(stored(QStringLiteral("verticalScrollBarValue")).toInt(), scrolled);
+    QCOMPARE(stored(QStringLiteral("horizontalScrollBarValue")).toInt(), 0);
 }
 
 void TestClicks::clickKeepsDrawingScrolled_data()

@@ -7,6 +7,7 @@
 #include "mainwidget.h"
 #include "rightwidget.h"
 #include "settings.h"
+#include "splitterdrag.h"
 #include "temporarysettings.h"
 #include "textbrowser.h"
 #include "topwidget.h"
@@ -16,7 +17,6 @@
 #include <QGraphicsSimpleTextItem>
 #include <QRegularExpression>
 #include <QSplitter>
-#include <QSplitterHandle>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -84,16 +84,6 @@ QSplitter *horizontalSplitter(const MainWidget &widget)
 QSplitter *verticalSplitter(const MainWidget &widget)
 {
     return horizontalSplitter(widget)->findChild<QSplitter *>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-// Drags the handle before the splitter's widget at index by the offset, as the user does.
-void dragHandle(QSplitter *splitter, int index, const QPoint &offset)
-{
-    QSplitterHandle *handle = splitter->handle(index);
-    const QPoint start = handle->rect().center();
-    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, start);
-    QTest::mouseMove(handle, start + offset);
-    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, start + offset);
 }
 
 QStringList legendKeys(const MainWidget &widget)

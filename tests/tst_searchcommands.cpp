@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QToolBar>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -92,6 +94,8 @@ private slots:
     void refusedWithoutDatabase_data();
     void refusedWithoutDatabase();
     void cancelledSearchChangesNothing();
+    void statusTipGivesBackMessage_data();
+    void statusTipGivesBackMessage();
     void specifyDatabaseKeepsView();
     void specifyMissingDatabase();
 
@@ -285,6 +289,48 @@ void TestSearchCommands::cancelledSearchChangesNothing()
 
 // The dialog shows the folder in canonical form; a new folder chosen through "Browse..."
 // serves the next load, and the view of the old one stays.
+void TestSearchCommands::statusTipGivesBackMessage_data()
+{
+    QTest::addColumn<QString>("toolBar");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("a tool-bar button") << QStringLiteral("fileToolBar") << QStringLiteral("Save")
+                                       << QStringLiteral("Save PDF");
+    QTest::newRow("a tool-bar label") << QStringLiteral("optionsToolBar") << QStringLiteral("Neighborhood:")
+                                      << QStringLiteral("Set a number of genes in a neighborhood");
+}
+
+// The pointer crossing the tool bar shows the status tips it passes, and the search's
+// message comes back once it has left them.
+void TestSearchCommands::statusTipGivesBackMessage()
+{
+    QFETCH(QString, toolBar);
+    QFETCH(QString, action);
+    QFETCH(QString, tip);
+    MainWindowDriver driver(fixture.root());
+    search(driver, QStringLiteral("COG0003"));
+    const QString message = driver.status();
+    QVERIFY(!message.isEmpty());
+
+    QWidget *target = nullptr;
+    const QList<QWidget *> widgets = driver.window().findChild<QToolBar *>(toolBar)->findChildren<QWidget *>();
+    for (QWidget *widget : widgets)
+        if (widget->isVisible() && (widget->property("text").toString() == action))
+            target = widget;
+    QVERIFY(target);
+    QWindow *window = driver.window().windowHandle();
+    const auto pointAt = [&](const QWidget *widget) {
+        return window->mapFromGlobal(widget->mapToGlobal(widget->rect().center()));
+    };
+    // From a point where no earlier row left the pointer: a move to where it is goes unseen.
+    QTest::mouseMove(window, pointAt(driver.view()) - QPoint(0, 10));
+    QTest::mouseMove(window, pointAt(target));
+    QTRY_COMPARE(driver.status(), tip);
+    QTest::mouseMove(window, pointAt(driver.view()));
+    QTRY_COMPARE(driver.status(), message);
+    QCOMPARE(driver.problems(), QString());
+}
+
 void TestSearchCommands::specifyDatabaseKeepsView()
 {
     QTemporaryDir links;

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 
 namespace {
 
@@ -95,7 +96,20 @@ void Genorama::about()
 
 void Genorama::showStatus(const QString &message)
 {
+    commandMessage = message;
     statusBar()->showMessage(message, 0);
+}
+
+// The status tip of a menu entry, tool-bar button or combo box item shows while the pointer
+// is on it; an empty tip, sent when it leaves, brings the last command's message back, where
+// the main window would leave the bar empty.
+bool Genorama::event(QEvent *event)
+{
+    if (event->type() != QEvent::StatusTip)
+        return QMainWindow::event(event);
+    const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
+    statusBar()->showMessage(tip.isEmpty() ? commandMessage : tip, 0);
+    return true;
 }
 
 // Messages carry file names and the database's texts: they are shown as written, never

@@ -30,6 +30,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private slots:
     void load();
@@ -123,6 +124,8 @@ private:
 
     QString databasePath;
     QString lastAccession;
+    // The last command's message, which a status tip hides only while it shows.
+    QString commandMessage;
     QString loadPath;
     QString savePath;
 

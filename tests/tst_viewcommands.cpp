@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QtTest>
 
 namespace {
@@ -113,6 +114,7 @@ private slots:
     void colorArchitecturesWithoutList();
     void colorScheme_data();
     void colorScheme();
+    void colorTextPressesPlaceCursor();
     void geneMenu();
     void colorAndDecolor();
     void colorWithoutSignificantHits_data();
@@ -577,6 +579,59 @@ void TestViewCommands::colorScheme()
         QCOMPARE(ViewItems::legendColor(driver.view(), QStringLiteral("COG0002")), QColor(Qt::blue));
     QCOMPARE(driver.status(), warnings.isEmpty() ? QStringLiteral("A color scheme was loaded")
                                                  : QStringLiteral("Genes were colored by protein COGs"));
+    QCOMPARE(driver.problems(), QString());
+}
+
+// Once the example is gone, a click in the user's text places the cursor and a drag selects,
+// so that a colour scheme can be mended where it is wrong.
+void TestViewCommands::colorTextPressesPlaceCursor()
+{
+    MainWindowDriver driver(fixture.root());
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
+    const auto mend = [](LoadColorSchemeDialog *dialog) {
+        auto *edit = dialog->findChild<ColorTextEdit *>();
+        QVERIFY(edit);
+        QWidget *page = edit->viewport();
+        // The viewport point of a document position, inside its character cell.
+        const auto pointAt = [edit](int position) {
+            QTextCursor cursor(edit->document());
+            cursor.setPosition(position);
+            const QRect cell = edit->cursorRect(cursor);
+            return QPoint(cell.x() + 1, cell.center().y());
+        };
+        QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!edit->showsExample());
+        QTest::keyClicks(edit, QStringLiteral("PF00001"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClicks(edit, QStringLiteral("PF00002\tblue"));
+
+        const int firstLineEnd = edit->document()->firstBlock().length() - 1;
+        QTest::mouseClick(page, Qt::LeftButton, {}, pointAt(firstLineEnd));
+        QCOMPARE(edit->textCursor().position(), firstLineEnd);
+        QTest::keyClicks(edit, QStringLiteral("\tred"));
+
+        const QTextBlock secondLine = edit->document()->lastBlock();
+        const QPoint pastSecondLine = pointAt(secondLine.position() + secondLine.length() - 1) + QPoint(20, 0);
+        QTest::mousePress(page, Qt::LeftButton, {}, pointAt(secondLine.position()));
+        QTest::mouseMove(page, pastSecondLine);
+        QTest::mouseRelease(page, Qt::LeftButton, {}, pastSecondLine);
+        QCOMPARE(edit->textCursor().selectedText(), QStringLiteral("PF00002\tblue"));
+        QTest::keyClicks(edit, QStringLiteral("COG0001\t#00ff00"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("PF00001\tred\nCOG0001\t#00ff00"));
+        QVERIFY(MainWindowDriver::clickButton(dialog, QStringLiteral("Save")));
+    };
+    driver.answer<LoadColorSchemeDialog>([&mend](LoadColorSchemeDialog *dialog) {
+        mend(dialog);
+        // Still open when a check failed.
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    driver.trigger(QStringLiteral("Load Color Scheme..."));
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(genoramaSettings().value(QStringLiteral("PF00001")).value<QColor>(), QColor(Qt::red));
+    QCOMPARE(genoramaSettings().value(QStringLiteral("COG0001")).value<QColor>(), QColor(Qt::green));
+    QVERIFY(!genoramaSettings().contains(QStringLiteral("PF00002")));
+    QCOMPARE(driver.takeWarnings(), QStringList());
     QCOMPARE(driver.problems(), QString());
 }
 

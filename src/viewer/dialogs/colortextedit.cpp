@@ -81,9 +81,13 @@ void ColorTextEdit::insertFromMimeData(const QMimeData *source)
     QTextEdit::insertFromMimeData(source);
 }
 
-void ColorTextEdit::mousePressEvent(QMouseEvent *)
+void ColorTextEdit::mousePressEvent(QMouseEvent *event)
 {
-    dropExample();
+    if (showingExample) {
+        dropExample();
+        return;
+    }
+    QTextEdit::mousePressEvent(event);
 }
 
 void ColorTextEdit::dropExample()

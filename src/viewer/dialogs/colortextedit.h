@@ -28,7 +28,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
-    // A press only takes the example away: it never moves the cursor or starts a selection.
+    // A press on the example only takes it away; on the user's own text it places the cursor
+    // and starts a selection, as in any edit.
     void mousePressEvent(QMouseEvent *event) override;
 
 private:

@@ -55,10 +55,12 @@ void ColorTextEdit::setExample()
     setTextColor(Qt::gray);
 }
 
+// The user's text takes the palette's colour, so that it reads on a dark desktop too; the
+// grey example stays dimmer than it on a light or a dark base.
 void ColorTextEdit::setReadyToInput()
 {
     setCurrentFont(inputFont);
-    setTextColor(Qt::black);
+    setTextColor(palette().color(QPalette::Text));
 }
 
 void ColorTextEdit::keyPressEvent(QKeyEvent *event)

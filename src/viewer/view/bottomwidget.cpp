@@ -19,6 +19,7 @@ BottomWidget::BottomWidget(MainWidget *parent)
 {
     setScene(ownScene);
     setAlignment(Qt::AlignLeft);
+    Drawing::showOnPaper(this);
 }
 
 void BottomWidget::setRowHeight(int height)

@@ -1,8 +1,11 @@
 #include "drawing.h"
 
+#include "contrast.h"
+
 #include <QBrush>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -61,6 +64,15 @@ void paintArrow(QPainter *painter, const QPolygonF &outline, const QBrush &fill,
     painter->fillPath(path, fill);
     painter->setPen(pen);
     painter->drawPath(path);
+}
+
+// The texts are black (labels, legend keys) and dark grey (identifiers not found, counts,
+// descriptions).
+void showOnPaper(QGraphicsView *view)
+{
+    const QColor base = view->palette().color(QPalette::Base);
+    if (Contrast::ratio(Qt::black, base) < 4.5 || Contrast::ratio(Qt::darkGray, base) < 3)
+        view->setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
 }
 
 void discard(QGraphicsItem *item)

@@ -8,6 +8,7 @@
 
 class QBrush;
 class QGraphicsItem;
+class QGraphicsView;
 class QPainter;
 
 // What every item of the neighbourhood drawing and of the colour legend agrees on: the
@@ -68,6 +69,11 @@ QRectF arrowBounds(int width, int unit);
 QPen outlinePen(bool selected);
 // Fills the outline, then draws it; the painter's own brush stays as it is.
 void paintArrow(QPainter *painter, const QPolygonF &outline, const QBrush &fill, const QPen &pen);
+
+// The drawing's fixed colours (black and grey texts, dark outlines, light grey genes) are
+// meant for paper, as its PDF pages are. A view whose palette has a base they do not read
+// on, as a dark desktop's, shows them on white; any other view keeps its palette's base.
+void showOnPaper(QGraphicsView *view);
 
 // Takes an item out of its scene, then deletes it. An item deleted while in its scene leaves
 // the scene's index with a purge to do, a walk over every item of the scene, at the next item

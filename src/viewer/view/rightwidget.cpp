@@ -3,6 +3,7 @@
 #include "accessionlink.h"
 #include "annotationtext.h"
 #include "colormode.h"
+#include "contrast.h"
 #include "database.h"
 #include "mainwidget.h"
 #include "textbrowser.h"
@@ -27,6 +28,10 @@ RightWidget::RightWidget(MainWidget *owner)
                               QStringLiteral("Cousine"), QStringLiteral("Nimbus Mono PS")});
     sequenceFont.setStyleHint(QFont::Monospace);
     highlightFormat.setBackground(QBrush(Qt::lightGray, Qt::SolidPattern));
+    // The highlighted row keeps the palette's text colour where it reads on the grey; a dark
+    // palette's light text does not.
+    const QColor text = browser->palette().color(QPalette::Text);
+    highlightFormat.setForeground(Contrast::ratio(text, Qt::lightGray) >= 4.5 ? text : QColor(Qt::black));
     textFormat.setFont(textFont);
     sequenceFormat.setFont(sequenceFont);
 

@@ -1,6 +1,7 @@
 #include "topwidget.h"
 
 #include "database.h"
+#include "drawing.h"
 #include "graphicsscene.h"
 #include "mainwidget.h"
 #include "taxonomymodel.h"
@@ -162,6 +163,7 @@ void TopWidget::addSceneView(QAbstractScrollArea *side)
     sceneView = new QGraphicsView(graphicsScene, viewPane);
     sceneView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sceneView->ensureVisible(QRectF(), 50, 50);
+    Drawing::showOnPaper(sceneView);
 
     auto *box = new QVBoxLayout(viewPane);
     box->addWidget(headerStrip);

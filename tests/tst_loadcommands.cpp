@@ -2,6 +2,7 @@
 #include "rightwidget.h"
 #include "topwidget.h"
 #include "mainwindowdriver.h"
+#include "namedpipe.h"
 #include "viewfixture.h"
 #include "viewitems.h"
 
@@ -52,6 +53,8 @@ private slots:
     void failedLoadLeavesNoView();
     void warningShowsFileNameAsWritten();
     void listThroughLinkLoadsUnderItsOwnName();
+    void pipesAreNotRead_data();
+    void pipesAreNotRead();
     void sortByTaxonomyAndBack();
     void firstViewSharesWidth_data();
     void firstViewSharesWidth();
@@ -273,6 +276,52 @@ void TestLoadCommands::listThroughLinkLoadsUnderItsOwnName()
              QStringLiteral("A text file '%1' was loaded").arg(QFileInfo(target).fileName()));
     driver.window().close();
     QCOMPARE(genoramaSettings().value(QStringLiteral("loadPath")).toString(), QDir(lists.path()).canonicalPath());
+}
+
+void TestLoadCommands::pipesAreNotRead_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<bool>("viewShown");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("the list") << QString() << false << false
+                              << QStringLiteral("Could not load a text file 'pipe.txt'.\n\nNot a regular file.");
+    // Taken as missing: the load and its colouring go on without descriptions.
+    QTest::newRow("a description file") << QStringLiteral("description_COG.txt") << false << true << QString();
+    // A link to a pipe passes for one of the genome folder's seven files.
+    QTest::newRow("a genome file through a link")
+        << QStringLiteral("NC_000001/c_NC_000001.txt") << true << true
+        << QStringLiteral("Could not load a COG annotation.\n\nDatabase error.");
+}
+
+// A named pipe blocks whoever opens it until a writer comes: the program opens none,
+// whatever it is named, and says so when it is the list.
+void TestLoadCommands::pipesAreNotRead()
+{
+    QFETCH(QString, place);
+    QFETCH(bool, throughLink);
+    QFETCH(bool, viewShown);
+    QFETCH(QString, warning);
+    const ViewFixture files;
+    QTemporaryDir folder;
+    QString pipePath = QDir(folder.path()).filePath(QStringLiteral("pipe.txt"));
+    QString list = pipePath;
+    if (!place.isEmpty()) {
+        list = lists.write(ViewFixture::mixedList);
+        const QString replaced = QDir(files.root()).filePath(place);
+        QVERIFY(QFile::remove(replaced));
+        if (throughLink)
+            QVERIFY(QFile::link(pipePath, replaced));
+        else
+            pipePath = replaced;
+    }
+    const NamedPipe pipe(pipePath, ViewFixture::mixedList);
+    QVERIFY(pipe.isMade());
+    MainWindowDriver driver(files.root());
+    QCOMPARE(driver.load(list), viewShown);
+    QCOMPARE(driver.takeWarnings(), warning.isEmpty() ? QStringList() : QStringList({warning}));
+    QVERIFY(!pipe.wasOpened());
+    QCOMPARE(driver.problems(), QString());
 }
 
 // The tree gives 103 no row of its own: it lies next to 102 in the same genome.

@@ -6,8 +6,8 @@
 #include "folderkeys.h"
 #include "hittable.h"
 #include "linereader.h"
+#include "regularfile.h"
 
-#include <QFile>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -96,7 +96,7 @@ ProteinRecord *Database::loadedProtein(QByteArrayView key, const FolderKeys &fol
 // before a read error stay.
 bool Database::readMembrane(const QString &path, const FolderKeys &folder)
 {
-    QFile file(path);
+    RegularFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(tr("Database error"));
     LineReader reader(file);
@@ -119,7 +119,7 @@ bool Database::readMembrane(const QString &path, const FolderKeys &folder)
 bool Database::readHits(const QString &path, int type, const FolderKeys &folder,
                         const QExplicitlySharedDataPointer<HitTable> &table)
 {
-    QFile file(path);
+    RegularFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(tr("Database error"));
     struct Gathered
@@ -155,7 +155,7 @@ bool Database::readHits(const QString &path, int type, const FolderKeys &folder,
 void Database::readDescriptions(const QString &path, int type)
 {
     QHash<QString, QString> &descriptions = type == 1 ? pfamDescriptions : cogDescriptions;
-    QFile file(path);
+    RegularFile file(path);
     if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         LineReader reader(file);
         QByteArrayView line;

@@ -2,10 +2,10 @@
 #include "database.h"
 
 #include "linereader.h"
+#include "regularfile.h"
 
 #include <QDirIterator>
 #include <QHash>
-#include <QFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -156,7 +156,7 @@ bool Database::isValid() const
 // longer than any identifier is read in pieces, which bounds what a binary file can take.
 bool Database::readIdList(const QString &path)
 {
-    QFile file(path);
+    RegularFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());
     QTextStream stream(&file);

@@ -3,8 +3,8 @@
 
 #include "asciitext.h"
 #include "linereader.h"
+#include "regularfile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -124,7 +124,7 @@ void Database::indexRequestedIds()
 
 bool Database::findRequestedLines(const QString &aPath)
 {
-    QFile file(aPath);
+    RegularFile file(aPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(tr("Database error"));
     // The wrap around the end of the gene list needs the line count, so the matches are
@@ -173,7 +173,7 @@ void Database::markGene(QVector<int> &lines, qint64 gene)
 // are then stored in file order, each replacing whole a record of its key read before.
 bool Database::readProteins(const QString &pPath)
 {
-    QFile file(pPath);
+    RegularFile file(pPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(tr("Database error"));
     const QVector<int> marked = folderLines.value(folderOf(pPath));
@@ -254,7 +254,7 @@ void Database::mapRequestedAccession(const ProteinRecord &record)
 
 bool Database::readGenomeHeader(const QString &gPath)
 {
-    QFile file(gPath);
+    RegularFile file(gPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(tr("Database error"));
     LineReader reader(file);

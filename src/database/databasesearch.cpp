@@ -4,6 +4,7 @@
 #include "hitfilter.h"
 #include "keyset.h"
 #include "linereader.h"
+#include "regularfile.h"
 
 #include <QFile>
 #include <QVarLengthArray>
@@ -129,7 +130,7 @@ bool Database::searchFile(const QString &accession, const int &minimumBitScore,
                           const int &trustworthyBitScore, const QString &hitFilePath,
                           QFile &result)
 {
-    QFile file(hitFilePath);
+    RegularFile file(hitFilePath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(tr("Database error"));
     const HitFilter filter(minimumBitScore, minimumRelativeLength, maximumOverlapping,

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QFile>
+#include "regularfile.h"
+
 #include <QString>
 
 // The sequence line of a g_X.fasta, read piece by piece: the file is opened and its header
@@ -23,7 +24,7 @@ public:
 private:
     qint64 sequenceEnd();
 
-    QFile file;
+    RegularFile file;
     qint64 sequenceStart = 0;
     qint64 baseCount = 0;
 };

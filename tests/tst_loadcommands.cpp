@@ -55,6 +55,7 @@ private slots:
     void listThroughLinkLoadsUnderItsOwnName();
     void pipesAreNotRead_data();
     void pipesAreNotRead();
+    void longLineIsCut();
     void sortByTaxonomyAndBack();
     void firstViewSharesWidth_data();
     void firstViewSharesWidth();
@@ -321,6 +322,19 @@ void TestLoadCommands::pipesAreNotRead()
     QCOMPARE(driver.load(list), viewShown);
     QCOMPARE(driver.takeWarnings(), warning.isEmpty() ? QStringList() : QStringList({warning}));
     QVERIFY(!pipe.wasOpened());
+    QCOMPARE(driver.problems(), QString());
+}
+
+// No identifier is that long: the line is cut, and its grey label with it, instead of
+// taking seconds and a label of millions of characters.
+void TestLoadCommands::longLineIsCut()
+{
+    MainWindowDriver driver(fixture.root());
+    const QByteArray line(4 * 1024 * 1024, 'x');
+    QVERIFY(driver.load(lists.write("102\n" + line + "\n999\n")));
+    QCOMPARE(ViewItems::missingTexts(driver.view()),
+             QStringList({QStringLiteral("999"), QString::fromLatin1(line.first(1024))}));
+    QCOMPARE(ViewItems::rowCount(driver.view()), 1);
     QCOMPARE(driver.problems(), QString());
 }
 

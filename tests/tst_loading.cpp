@@ -256,6 +256,16 @@ void TestLoading::identifierList_data()
     QTest::newRow("no final line end") << "5\n6" << QStringList{"5", "6"} << 2 << nothing;
     QTest::newRow("UTF-8 byte order mark") << QString::fromLatin1("\xEF\xBB\xBF" "5\n") << QStringList{"5"} << 1 << nothing;
     QTest::newRow("empty list") << "" << QStringList() << 0 << "Wrong file format";
+    // No identifier is that long: the line is cut, its rest skipped.
+    QTest::newRow("a line past the bound")
+        << QString(5000, QLatin1Char('7')) + "\n8\n" << QStringList{QString(1024, QLatin1Char('7')), "8"} << 2
+        << nothing;
+    QTest::newRow("a line of the bound")
+        << QString(1024, QLatin1Char('x')) + "\n9\n" << QStringList{QString(1024, QLatin1Char('x')), "9"} << 2
+        << nothing;
+    QTest::newRow("a line past the bound without a line end")
+        << QString(70000, QLatin1Char('x')) << QStringList{QString(1024, QLatin1Char('x'))} << 1
+        << "Wrong file format";
     QTest::newRow("UTF-16 with a byte order mark")
         << QString::fromLatin1(QByteArray("\xFF\xFE" "5\0\r\0\n\0N\0P\0_\0" "1\0\n\0", 18))
         << QStringList{"5", "NP_1"} << 2 << nothing;

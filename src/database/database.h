@@ -21,6 +21,7 @@
 #include <functional>
 
 class FolderKeys;
+class QTextStream;
 
 // The one data object of the program: the database root folder, the progress dialog of
 // its own long operations, and the owner of every record read from disk. The view asks it
@@ -124,7 +125,10 @@ private:
         int done = 0;
     };
 
+    static constexpr qsizetype maximumIdentifierLength = 1024;
+
     bool fail(const QString &message);
+    static void skipRestOfLine(QTextStream &stream);
     void forEachGenomeFolder(const std::function<bool(const QString &, const QString &)> &visit) const;
     bool findGenomeFolders(QStringList &folders);
     static bool hasGenomeFiles(const QString &folderName, const QStringList &files);

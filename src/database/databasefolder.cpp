@@ -1,7 +1,6 @@
 // The database on disk: the walk for genome folders and the identifier list.
 #include "database.h"
 
-#include "linereader.h"
 #include "regularfile.h"
 
 #include <QDirIterator>
@@ -152,16 +151,21 @@ bool Database::isValid() const
 }
 
 // Lists are small and come from anywhere, spreadsheets included, so they are read through a
-// text stream, which also decodes UTF-16 files that begin with a byte order mark. A line
-// longer than any identifier is read in pieces, which bounds what a binary file can take.
+// text stream, which also decodes UTF-16 files that begin with a byte order mark. No GI
+// number or accession is longer than a few dozen characters: a longer line is cut to
+// maximumIdentifierLength and the rest of it skipped, so that a file without line ends costs
+// one scan and one short identifier, not a label of millions of characters.
 bool Database::readIdList(const QString &path)
 {
     RegularFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());
     QTextStream stream(&file);
-    while (!stream.atEnd()) {
-        const QString line = stream.readLine(LineReader::maximumLineLength).trimmed();
+    QString line;
+    while (stream.readLineInto(&line, maximumIdentifierLength)) {
+        if (line.size() == maximumIdentifierLength)
+            skipRestOfLine(stream);
+        line = line.trimmed();
         if (line.isEmpty())
             continue;
         QString identifier = line;
@@ -177,4 +181,14 @@ bool Database::readIdList(const QString &path)
     if (stream.status() != QTextStream::Ok || file.error() != QFileDevice::NoError)
         return fail(tr("Something bad happened"));
     return true;
+}
+
+// A piece shorter than asked for ends at the line end (or the end of the file); a line that
+// ends right after a full piece gives an empty piece next.
+void Database::skipRestOfLine(QTextStream &stream)
+{
+    const qsizetype pieceLength = 64 * 1024;
+    QString piece;
+    while (stream.readLineInto(&piece, pieceLength) && piece.size() == pieceLength) {
+    }
 }

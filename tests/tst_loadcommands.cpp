@@ -441,6 +441,7 @@ void TestLoadCommands::saveWritesDrawingAndLegend_data()
     QTest::newRow("pdf") << QStringLiteral("map.pdf") << QStringLiteral("map.pdf") << QStringLiteral("map_CS.pdf");
     QTest::newRow("capitals") << QStringLiteral("map.PDF") << QStringLiteral("map.PDF") << QStringLiteral("map_CS.pdf");
     QTest::newRow("no suffix") << QStringLiteral("map") << QStringLiteral("map.pdf") << QStringLiteral("map_CS.pdf");
+    QTest::newRow("a final dot") << QStringLiteral("map.") << QStringLiteral("map.pdf") << QStringLiteral("map_CS.pdf");
 }
 
 void TestLoadCommands::saveWritesDrawingAndLegend()

@@ -92,7 +92,8 @@ void Genorama::save()
         return;
     }
     if (suffix.isEmpty()) {
-        fileName += QStringLiteral(".pdf");
+        // A name that ends in "." has its dot already.
+        fileName += fileName.endsWith(QLatin1Char('.')) ? QStringLiteral("pdf") : QStringLiteral(".pdf");
         // The dialog asked about the name as typed, not about this one.
         if (QFileInfo::exists(fileName)
             && !confirm(tr("Save"), tr("A file '%1' already exists.\nDo you want to replace it?")

@@ -62,6 +62,8 @@ private slots:
     void storedSplitterUsedAsItIs();
     void saveWritesDrawingAndLegend_data();
     void saveWritesDrawingAndLegend();
+    void saveAsksOnceBeforeReplacing_data();
+    void saveAsksOnceBeforeReplacing();
     void saveBareNameOverExistingFile_data();
     void saveBareNameOverExistingFile();
     void saveRefusesOtherSuffixes_data();
@@ -471,6 +473,60 @@ void TestLoadCommands::saveWritesDrawingAndLegend()
     QCOMPARE(driver.problems(), QString());
 }
 
+void TestLoadCommands::saveAsksOnceBeforeReplacing_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<QString>("question");
+    const QString legend = QStringLiteral("A file 'map_CS.pdf' already exists.\nDo you want to replace it?");
+    const QString both = QStringLiteral("Files 'map.pdf' and 'map_CS.pdf' already exist.\nDo you want to replace them?");
+    const QStringList bothFiles = {QStringLiteral("map.pdf"), QStringLiteral("map_CS.pdf")};
+    QTest::newRow("legend replaced") << QStringList({QStringLiteral("map_CS.pdf")}) << true << legend;
+    QTest::newRow("legend kept") << QStringList({QStringLiteral("map_CS.pdf")}) << false << legend;
+    QTest::newRow("both replaced") << bothFiles << true << both;
+    QTest::newRow("both kept") << bothFiles << false << both;
+    QTest::newRow("drawing kept") << QStringList({QStringLiteral("map.pdf")}) << false
+                                  << QStringLiteral("A file 'map.pdf' already exists.\nDo you want to replace it?");
+}
+
+// Saving map.pdf writes map_CS.pdf too: one question names every file that would be
+// replaced, before either is written, and the file dialog asks nothing of its own.
+void TestLoadCommands::saveAsksOnceBeforeReplacing()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(bool, replace);
+    QFETCH(QString, question);
+    MainWindowDriver driver(fixture.root());
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
+    QTemporaryDir folder;
+    const QDir saved(folder.path());
+    for (const QString &name : std::as_const(existing)) {
+        QFile file(saved.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("mine");
+    }
+    const QString status = driver.status();
+    QStringList questions;
+    driver.answerFileDialog(saved.filePath(QStringLiteral("map.pdf")));
+    driver.answer<QMessageBox>([&](QMessageBox *box) {
+        questions << box->text();
+        box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    driver.trigger(QStringLiteral("Save"));
+    QCOMPARE(questions, QStringList({question}));
+    QCOMPARE(driver.takeWarnings(), QStringList());
+    for (const QString &name : {QStringLiteral("map.pdf"), QStringLiteral("map_CS.pdf")}) {
+        QFile file(saved.filePath(name));
+        const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (replace)
+            QVERIFY2(content.startsWith("%PDF-"), qPrintable(name));
+        else
+            QCOMPARE(content, existing.contains(name) ? QByteArray("mine") : QByteArray());
+    }
+    QCOMPARE(driver.status(), replace ? QStringLiteral("PDF 'map.pdf' was saved") : status);
+    QCOMPARE(driver.problems(), QString());
+}
+
 void TestLoadCommands::saveBareNameOverExistingFile_data()
 {
     QTest::addColumn<bool>("folderInTheWay");
@@ -540,8 +596,9 @@ void TestLoadCommands::saveRefusesOtherSuffixes()
     QCOMPARE(driver.problems(), QString());
 }
 
-// The drawing is written, the legend is not: the warning names the legend, and the folder
-// of the drawing is remembered.
+// A folder in the legend's way is asked about as a file would be; the drawing is then
+// written, the legend is not: the warning names the legend, and the folder of the drawing is
+// remembered.
 void TestLoadCommands::saveWithUnwritableLegend()
 {
     MainWindowDriver driver(fixture.root());
@@ -550,6 +607,7 @@ void TestLoadCommands::saveWithUnwritableLegend()
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("map_CS.pdf")));
     const QString status = driver.status();
     driver.answerFileDialog(QDir(folder.path()).filePath(QStringLiteral("map.pdf")));
+    driver.answer<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
     driver.trigger(QStringLiteral("Save"));
     QCOMPARE(driver.takeWarnings(), QStringList({QStringLiteral("Could not save PDF 'map_CS.pdf'.")}));
     QVERIFY(isPdf(QDir(folder.path()).filePath(QStringLiteral("map.pdf"))));

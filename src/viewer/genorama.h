@@ -72,6 +72,7 @@ private:
     void loadTextFile(const QString &path);
     void loadSearchResults(const QString &path);
     bool replaceView(const QString &listPath, const QString &loadedMessage);
+    bool mayReplace(const QString &fileName);
     void savePdf(const QString &fileName);
     QString currentDatabaseFolder() const;
     bool hasView() const;

@@ -75,15 +75,17 @@ void Genorama::sortGenomesByTaxonomy(bool on)
     markGenesOfMembraneProteins(markGenesAction->isChecked());
 }
 
-// Qt's dialog adds no suffix: a bare name is taken for a PDF, and only PDFs are written.
+// Qt's dialog adds no suffix: a bare name is taken for a PDF, and only PDFs are written. The
+// dialog does not ask about a file it would replace: the save writes two, and both are asked
+// about at once below.
 void Genorama::save()
 {
     if (!hasView())
         return;
     if (savePath.isEmpty())
         savePath = QDir::homePath();
-    QString fileName =
-        QFileDialog::getSaveFileName(this, tr("Save"), savePath, tr("PDF (*.pdf);;All files (*)"));
+    QString fileName = QFileDialog::getSaveFileName(this, tr("Save"), savePath, tr("PDF (*.pdf);;All files (*)"),
+                                                    nullptr, QFileDialog::DontConfirmOverwrite);
     if (fileName.isEmpty())
         return;
     const QString suffix = QFileInfo(fileName).suffix().toLower();
@@ -94,17 +96,30 @@ void Genorama::save()
     if (suffix.isEmpty()) {
         // A name that ends in "." has its dot already.
         fileName += fileName.endsWith(QLatin1Char('.')) ? QStringLiteral("pdf") : QStringLiteral(".pdf");
-        // The dialog asked about the name as typed, not about this one.
-        if (QFileInfo::exists(fileName)
-            && !confirm(tr("Save"), tr("A file '%1' already exists.\nDo you want to replace it?")
-                                        .arg(QFileInfo(fileName).fileName())))
-            return;
     } else if (suffix != QLatin1String("pdf")) {
         warn(tr("Could not save PDF '%1'.\n\nPlease, give the file the suffix .pdf.")
                  .arg(QFileInfo(fileName).fileName()));
         return;
     }
-    savePdf(fileName);
+    if (mayReplace(fileName))
+        savePdf(fileName);
+}
+
+// The drawing's file and the legend's beside it: when either exists, the user is asked once,
+// before anything is written, about the files that would be replaced.
+bool Genorama::mayReplace(const QString &fileName)
+{
+    QStringList existing;
+    for (const QString &file : {fileName, MainWidget::legendFileName(fileName)}) {
+        if (QFileInfo::exists(file))
+            existing.append(QFileInfo(file).fileName());
+    }
+    if (existing.isEmpty())
+        return true;
+    if (existing.size() == 1)
+        return confirm(tr("Save"), tr("A file '%1' already exists.\nDo you want to replace it?").arg(existing.first()));
+    return confirm(tr("Save"), tr("Files '%1' and '%2' already exist.\nDo you want to replace them?")
+                                   .arg(existing.first(), existing.last()));
 }
 
 void Genorama::savePdf(const QString &fileName)

@@ -47,6 +47,16 @@ void pasteAndAccept(QDialog *dialog, const QString &text, const QString &button)
     QVERIFY(!dialog->isVisible());
 }
 
+// The store's folder is taken by a file, which keeps the store from being written by anyone,
+// root included.
+void blockSettingsStore()
+{
+    const QString folder = QFileInfo(genoramaSettings().fileName()).absolutePath();
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+}
+
 QStringList sorted(QStringList list)
 {
     list.sort();
@@ -121,6 +131,8 @@ private slots:
     void colorWithoutSignificantHits();
     void chooseColor_data();
     void chooseColor();
+    void unwritableSettings_data();
+    void unwritableSettings();
 
 private:
     ViewFixture fixture;
@@ -739,6 +751,43 @@ void TestViewCommands::chooseColor()
     const QColor after = chosen.isValid() ? chosen : before;
     QCOMPARE(genoramaSettings().value(QStringLiteral("COG0002")).value<QColor>(), after);
     QCOMPARE(ViewItems::legendColor(driver.view(), QStringLiteral("COG0002")), after);
+    QCOMPARE(driver.problems(), QString());
+}
+
+void TestViewCommands::unwritableSettings_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("a color scheme") << QStringLiteral("Load Color Scheme...");
+    QTest::newRow("a legend color") << QStringLiteral("Set Color");
+    QTest::newRow("closing") << QStringLiteral("Close");
+}
+
+// What does not reach the store is not reported as done, nor is it shown: one warning names
+// the settings file.
+void TestViewCommands::unwritableSettings()
+{
+    QFETCH(QString, command);
+    MainWindowDriver driver(fixture.root());
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
+    const QString status = driver.status();
+    const QColor before = ViewItems::legendColor(driver.view(), QStringLiteral("COG0002"));
+    const QString file = genoramaSettings().fileName();
+    blockSettingsStore();
+    if (command == QLatin1String("Load Color Scheme...")) {
+        driver.answer<LoadColorSchemeDialog>([](LoadColorSchemeDialog *dialog) {
+            pasteAndAccept(dialog, QStringLiteral("COG0002\t#0000ff"), QStringLiteral("Save"));
+        });
+        driver.trigger(command);
+    } else if (command == QLatin1String("Set Color")) {
+        driver.answerColorDialog(before == Qt::blue ? Qt::red : Qt::blue);
+        driver.window().chooseColor(QStringLiteral("COG0002"), before);
+    } else {
+        QVERIFY(driver.window().close());
+    }
+    QCOMPARE(driver.takeWarnings(),
+             QStringList({QStringLiteral("Could not save the settings.\n\nThe file '%1' cannot be written.").arg(file)}));
+    QCOMPARE(driver.status(), status);
+    QCOMPARE(ViewItems::legendColor(driver.view(), QStringLiteral("COG0002")), before);
     QCOMPARE(driver.problems(), QString());
 }
 

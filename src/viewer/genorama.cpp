@@ -5,6 +5,7 @@
 #include "valuerange.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -66,6 +67,21 @@ void Genorama::writeSettings()
     settings.setValue(QStringLiteral("minimumRelativeLength"), minimumRelativeLength);
     settings.setValue(QStringLiteral("maximumOverlapping"), maximumOverlapping);
     settings.setValue(QStringLiteral("trustworthyBitScore"), trustworthyBitScore);
+    saveSettings(settings);
+}
+
+// Qt tells of a store it could not write only through the settings object that wrote it, and
+// only once it has written: a write that matters is made to reach the store here, and a
+// failure is told, naming the file. A damaged file that Qt could not read in full is still
+// written over, with a format error; an access error alone means the write was lost.
+bool Genorama::saveSettings(QSettings &settings)
+{
+    settings.sync();
+    if (settings.status() != QSettings::AccessError)
+        return true;
+    warn(tr("Could not save the settings.\n\nThe file '%1' cannot be written.")
+             .arg(QDir::toNativeSeparators(settings.fileName())));
+    return false;
 }
 
 void Genorama::placeWindow()

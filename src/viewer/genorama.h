@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QPoint;
+class QSettings;
 class QToolBar;
 
 // The main window: owns the database for the program's whole life, keeps the
@@ -58,6 +59,7 @@ private slots:
 private:
     void readSettings();
     void writeSettings();
+    bool saveSettings(QSettings &settings);
     void placeWindow();
     void createActions();
     void createMenus();
@@ -83,7 +85,7 @@ private:
     void showColorModeInEffect();
     void reapplyColorMode();
     void copyThresholdsToView();
-    void storeColor(const QString &key, const QColor &color);
+    bool storeColor(const QString &key, const QColor &color);
 
     Database *database;
     int neighborhoodRadius = 0;

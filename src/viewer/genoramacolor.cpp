@@ -29,17 +29,20 @@ void Genorama::colorArchitectures()
     showStatus(tr("Loaded protein architectures were colored"));
 }
 
-// One write of the store for the whole scheme: every write saves all the colours stored.
+// One write of the store for the whole scheme: every write saves all the colours stored. A
+// scheme that did not reach the store changes nothing and is not reported as loaded.
 void Genorama::loadColorScheme()
 {
     LoadColorSchemeDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QList<ColorScheme::Entry> entries = ColorScheme::entries(dialog.colorScheme());
-    {
+    if (!entries.isEmpty()) {
         QSettings settings = genoramaSettings();
         for (const ColorScheme::Entry &entry : entries)
             settings.setValue(entry.key, entry.color);
+        if (!saveSettings(settings))
+            return;
     }
     if (hasView())
         reapplyColorMode();
@@ -49,9 +52,11 @@ void Genorama::loadColorScheme()
         showStatus(tr("A color scheme was loaded"));
 }
 
-void Genorama::storeColor(const QString &key, const QColor &color)
+bool Genorama::storeColor(const QString &key, const QColor &color)
 {
-    genoramaSettings().setValue(key, color);
+    QSettings settings = genoramaSettings();
+    settings.setValue(key, color);
+    return saveSettings(settings);
 }
 
 void Genorama::showGeneMenu(const QPoint &screenPosition)
@@ -65,9 +70,8 @@ void Genorama::showGeneMenu(const QPoint &screenPosition)
 void Genorama::chooseColor(const QString &key, const QColor &color)
 {
     const QColor chosen = QColorDialog::getColor(color, this, tr("Set Color"), QColorDialog::DontUseNativeDialog);
-    if (!chosen.isValid())
+    if (!chosen.isValid() || !storeColor(key, chosen))
         return;
-    storeColor(key, chosen);
     reapplyColorMode();
 }
 

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +27,15 @@ QStringList statusMessages(const QSignalSpy &spy)
         if (!arguments.constFirst().toString().isEmpty())
             messages.append(arguments.constFirst().toString());
     return messages;
+}
+
+// The resident memory of the process, in kilobytes.
+qint64 residentKilobytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    return statm.readAll().split(' ').value(1).toLongLong() * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 bool isPdf(const QString &path)
@@ -60,6 +70,7 @@ private slots:
     void firstViewSharesWidth_data();
     void firstViewSharesWidth();
     void storedSplitterUsedAsItIs();
+    void memoryOfReplacedViewGoesBack();
     void saveWritesDrawingAndLegend_data();
     void saveWritesDrawingAndLegend();
     void saveAsksOnceBeforeReplacing_data();
@@ -432,6 +443,36 @@ void TestLoadCommands::storedSplitterUsedAsItIs()
     driver.window().resize(1000, 600);
     QTRY_COMPARE(driver.view()->width(), 1000);
     QCOMPARE(pane->width(), paneWidth);
+    QCOMPARE(driver.problems(), QString());
+}
+
+// A view of thousands of rows frees millions of small blocks when it goes: a view of one row
+// put in its place leaves the process with little more than it had before the large one.
+void TestLoadCommands::memoryOfReplacedViewGoesBack()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer's allocator keeps freed memory for itself");
+#endif
+    FixtureDatabase files;
+    FixtureDatabase::Genome genome;
+    genome.folder = genome.accession = QStringLiteral("NC_000100");
+    genome.genes = FixtureDatabase::genes(4000);
+    QByteArray all;
+    for (const FixtureDatabase::Gene &gene : std::as_const(genome.genes)) {
+        genome.cogLines << ViewFixture::hit(gene.gi, QStringLiteral("COG%1").arg(gene.gi.toInt() % 50, 4, 10, QLatin1Char('0')),
+                                            100, 1, 3);
+        all += gene.gi.toLatin1() + '\n';
+    }
+    files.addGenome(genome);
+    MainWindowDriver driver(files.root());
+    QVERIFY(driver.load(lists.write(genome.genes.constFirst().gi)));
+    const qint64 small = residentKilobytes();
+    QVERIFY(driver.load(lists.write(all)));
+    const qint64 large = residentKilobytes();
+    QVERIFY(driver.load(lists.write(genome.genes.constFirst().gi)));
+    const qint64 replaced = residentKilobytes();
+    QVERIFY2(replaced - small < (large - small) / 4,
+             qPrintable(QStringLiteral("%1 kB, %2 kB with 4,000 rows, then %3 kB").arg(small).arg(large).arg(replaced)));
     QCOMPARE(driver.problems(), QString());
 }
 

@@ -1,6 +1,8 @@
 #include "genorama.h"
 
 #include "database.h"
+#include "freedmemory.h"
+#include "mainwidget.h"
 #include "settings.h"
 #include "valuerange.h"
 
@@ -38,7 +40,12 @@ Genorama::Genorama()
     database = new Database(databasePath, Limits::maximumRadius, this);
 }
 
-Genorama::~Genorama() = default;
+// The view goes first, so that its memory goes back to the system with the window.
+Genorama::~Genorama()
+{
+    delete mainWidget;
+    giveBackFreedMemory();
+}
 
 void Genorama::readSettings()
 {

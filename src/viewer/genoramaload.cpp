@@ -2,6 +2,7 @@
 #include "genorama.h"
 
 #include "database.h"
+#include "freedmemory.h"
 #include "mainwidget.h"
 
 #include <QAction>
@@ -42,8 +43,11 @@ bool Genorama::replaceView(const QString &listPath, const QString &loadedMessage
 {
     delete mainWidget;
     mainWidget = nullptr;
-    if (!database->loadList(listPath))
+    if (!database->loadList(listPath)) {
+        // Gone are the old view and the old list's records, and nothing took their place.
+        giveBackFreedMemory();
         return false;
+    }
     showStatus(loadedMessage);
     mainWidget = new MainWidget(database, this);
     mainWidget->setRadius(neighborhoodRadius);
@@ -73,6 +77,9 @@ void Genorama::sortGenomesByTaxonomy(bool on)
     showIntergenes(showIntergenesAction->isChecked());
     reapplyColorMode();
     markGenesOfMembraneProteins(markGenesAction->isChecked());
+    // Once the new rows are built, what the ones they replaced held and they did not take
+    // again goes back: given back before, it would be taken back at once, page by page.
+    giveBackFreedMemory();
 }
 
 // Qt's dialog adds no suffix: a bare name is taken for a PDF, and only PDFs are written. The

@@ -287,8 +287,6 @@ void TestSearchCommands::cancelledSearchChangesNothing()
     QCOMPARE(driver.problems(), QString());
 }
 
-// The dialog shows the folder in canonical form; a new folder chosen through "Browse..."
-// serves the next load, and the view of the old one stays.
 void TestSearchCommands::statusTipGivesBackMessage_data()
 {
     QTest::addColumn<QString>("toolBar");
@@ -331,6 +329,8 @@ void TestSearchCommands::statusTipGivesBackMessage()
     QCOMPARE(driver.problems(), QString());
 }
 
+// The dialog shows the folder in canonical form; a new folder chosen through "Browse..."
+// serves the next load, and the view of the old one stays.
 void TestSearchCommands::specifyDatabaseKeepsView()
 {
     QTemporaryDir links;

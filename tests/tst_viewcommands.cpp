@@ -63,6 +63,35 @@ QStringList sorted(QStringList list)
     return list;
 }
 
+// Every item of a scene in stacking order, one line each: its kind, place, stacking,
+// visibility, size, text and every data slot the items use, absent ones as such.
+QStringList itemLines(const QGraphicsScene *scene)
+{
+    QStringList lines;
+    if (!scene)
+        return lines;
+    const QList<QGraphicsItem *> items = scene->items(Qt::AscendingOrder);
+    for (const QGraphicsItem *item : items) {
+        QString line;
+        QDebug out(&line);
+        out << item->type() << (item->parentItem() ? item->parentItem()->type() : 0) << item->scenePos()
+            << item->zValue() << item->isVisible() << item->boundingRect();
+        if (const auto *text = dynamic_cast<const QGraphicsSimpleTextItem *>(item))
+            out << text->text() << text->brush().color();
+        for (int slot = Drawing::GeneKey; slot <= Drawing::RowY; ++slot)
+            out << (item->data(slot).isValid() ? item->data(slot) : QStringLiteral("absent"));
+        lines.append(line);
+    }
+    return lines;
+}
+
+QStringList viewLines(const MainWidget *view)
+{
+    const auto *legend = view ? view->findChild<BottomWidget *>() : nullptr;
+    return itemLines(ViewItems::scene(view)) + QStringList(QStringLiteral("legend:"))
+         + itemLines(legend ? legend->legendScene() : nullptr);
+}
+
 // One genome of seven genes: 1003 with two Pfam domains and a COG, 1004 with a
 // transmembrane helix.
 struct SmallDatabase
@@ -133,6 +162,8 @@ private slots:
     void chooseColor();
     void unwritableSettings_data();
     void unwritableSettings();
+    void commandsLeaveRowsAsBuilt_data();
+    void commandsLeaveRowsAsBuilt();
 
 private:
     ViewFixture fixture;
@@ -793,3 +824,54 @@ void TestViewCommands::unwritableSettings()
 
 QTEST_MAIN(TestViewCommands)
 #include "tst_viewcommands.moc"
+
+void TestViewCommands::commandsLeaveRowsAsBuilt_data()
+{
+    QTest::addColumn<bool>("tree");
+    QTest::newRow("table") << false;
+    QTest::newRow("tree") << true;
+}
+
+// A view that went through colour modes, radii, spaces, hatching and new thresholds shows
+// every item and slot as a view built at once with the options it ended with.
+void TestViewCommands::commandsLeaveRowsAsBuilt()
+{
+    QFETCH(bool, tree);
+    MainWindowDriver driver(fixture.root());
+    const QString list = lists.write(ViewFixture::mixedList);
+    QVERIFY(driver.load(list));
+    if (tree)
+        driver.trigger(QStringLiteral("Sort Genomes By Taxonomy"));
+    QComboBox *colours = comboBox(driver, QStringLiteral("colorGenesComboBox"));
+    QComboBox *radius = comboBox(driver, QStringLiteral("neighborhoodComboBox"));
+    QAction *spaces = driver.action(QStringLiteral("Show Intergenic Spaces"));
+    // The combo box lists the colour modes from the last: 0 COGs, 1 domains, 3 domain
+    // architectures.
+    colours->setCurrentIndex(1);
+    driver.action(QStringLiteral("Mark Genes Of Membrane Proteins"))->setChecked(true);
+    radius->setCurrentIndex(0);
+    spaces->setChecked(!spaces->isChecked());
+    radius->setCurrentIndex(4);
+    colours->setCurrentIndex(0);
+    radius->setCurrentIndex(1);
+    spaces->setChecked(!spaces->isChecked());
+    spaces->setChecked(!spaces->isChecked());
+    driver.answer<SetValuesDialog>([](SetValuesDialog *dialog) {
+        dialog->findChild<QTabWidget *>()->widget(0)->findChild<QSpinBox *>()->setValue(110);
+        dialog->accept();
+    });
+    driver.trigger(QStringLiteral("Advanced Settings..."));
+    colours->setCurrentIndex(3);
+    colours->setCurrentIndex(1);
+    const QStringList used = viewLines(driver.view());
+    QVERIFY(used.size() > 25);
+    // What shows is found where it shows, as clicks and painting look for it.
+    const QList<QGraphicsItem *> items = ViewItems::scene(driver.view())->items();
+    for (QGraphicsItem *item : items)
+        if (item->isVisible() && !item->boundingRect().isEmpty())
+            QVERIFY(ViewItems::scene(driver.view())->items(item->sceneBoundingRect().center()).contains(item));
+
+    QVERIFY(driver.load(list));
+    QCOMPARE(used, viewLines(driver.view()));
+    QCOMPARE(driver.problems(), QString());
+}

@@ -85,6 +85,12 @@ public:
     void setArchitecturesToColor(const QString &text);
     QList<QString> architecturesToColor() const;
     void setColored(const QString &key, bool on);
+    // Where a loaded gene's record stands, -1 for a key not loaded. A caller that asks about
+    // the same genes at every command keeps it, and reads and sets their colour flags without
+    // a search by key. A place holds until the next load; one out of range reads false.
+    qsizetype recordOf(const QString &key) const;
+    bool isColoredAt(qsizetype record) const;
+    void setColoredAt(qsizetype record, bool on);
     void addColoredGene(const QString &key, const QString &architecture);
     void removeColoredArchitecture(const QString &architecture);
     void updateColoredGenes(const int &minimumBitScore, const int &minimumRelativeLength,

@@ -28,6 +28,22 @@ void Database::setColored(const QString &key, bool on)
         proteins[record - proteins.constData()].setColored(on);
 }
 
+qsizetype Database::recordOf(const QString &key) const
+{
+    return proteinIndex.value(key, -1);
+}
+
+bool Database::isColoredAt(qsizetype record) const
+{
+    return record >= 0 && record < proteins.size() && proteins.at(record).isColored();
+}
+
+void Database::setColoredAt(qsizetype record, bool on)
+{
+    if (record >= 0 && record < proteins.size())
+        proteins[record].setColored(on);
+}
+
 void Database::addColoredGene(const QString &key, const QString &architecture)
 {
     if (!key.isEmpty() && !architecture.isEmpty())

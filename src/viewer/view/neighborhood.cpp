@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 using Drawing::pixels;
 
@@ -50,11 +51,6 @@ void Neighborhood::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *
 {
 }
 
-bool Neighborhood::isMirrored() const
-{
-    return database->strand(centreKey) < 0;
-}
-
 // Walks the neighbourhood at the database's maximum radius in rising genome coordinates, or
 // in falling ones for a mirrored row, and places every gene after the previous one with the
 // gap between them. A gene across the origin of a circular genome is measured by its first
@@ -64,9 +60,12 @@ void Neighborhood::layOut()
     const int strand = database->strand(centreKey);
     if (strand == 0)
         return;
+    mirrored = strand < 0;
     QVector<QString> keys = database->neighborhood(centreKey);
-    if (strand < 0)
+    if (mirrored)
         std::reverse(keys.begin(), keys.end());
+    genes.reserve(keys.size());
+    spaces.reserve(keys.size());
 
     qint64 x = 0;
     int previousBoundary = 0;
@@ -131,6 +130,7 @@ void Neighborhood::addIntergene(const QString &key, const Step &step, int x)
     // About the middle of the gene bodies.
     space->setPos(x, -rowHeight * 2.5 / 6.0);
     space->setVisible(false);
+    spaces.append({space, key, qHash(key), false});
 }
 
 void Neighborhood::addGene(const QString &key, int width, int direction, int x, int z)
@@ -144,31 +144,76 @@ void Neighborhood::addGene(const QString &key, int width, int direction, int x, 
     gene->setVisible(false);
     // The leftmost of overlapping genes lies on top.
     gene->setZValue(z);
+    genes.append({gene, key, qHash(key), database->recordOf(key), x, width, QColor(Qt::lightGray), false, false});
 }
 
+const Neighborhood::Window &Neighborhood::windowOf(int radius)
+{
+    const auto known = windows.constFind(radius);
+    if (known != windows.cend())
+        return known.value();
+    const QVector<QString> shown = database->neighborhood(centreKey, radius);
+    QVector<size_t> hashes;
+    hashes.reserve(shown.size());
+    for (const QString &key : shown)
+        hashes.append(qHash(key));
+    Window window;
+    window.size = shown.size();
+    window.genes = positionsIn(shown, hashes, genes);
+    window.spaces = positionsIn(shown, hashes, spaces);
+    return windows.insert(radius, std::move(window)).value();
+}
+
+// The first place of each entry's key in the window. The keys of a genome share long
+// prefixes, so their hashes are compared before the texts.
+template <typename Entry>
+QVector<qsizetype> Neighborhood::positionsIn(const QVector<QString> &shown, const QVector<size_t> &hashes,
+                                             const QVector<Entry> &entries)
+{
+    QVector<qsizetype> positions(entries.size(), -1);
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        const Entry &entry = entries.at(index);
+        for (qsizetype place = 0; place < shown.size(); ++place) {
+            if (hashes.at(place) == entry.keyHash && shown.at(place) == entry.key) {
+                positions[index] = place;
+                break;
+            }
+        }
+    }
+    return positions;
+}
+
+// An item already as it should be is not touched: a radius change shows or hides a few items
+// of each row, and reaching each of the others cost more than the rest of the change.
+template <typename Entry>
+void Neighborhood::show(Entry &entry, bool on)
+{
+    if (entry.visible == on)
+        return;
+    entry.item->setVisible(on);
+    entry.visible = on;
+}
+
+// The genes are visited in stacking order, the rightmost first, as the row's children list
+// them: where a key stands twice in a row, the leftmost of its genes bounds the row.
 void Neighborhood::applyRadius(const int &radius)
 {
-    const QVector<QString> shown = database->neighborhood(centreKey, radius);
-    const bool mirrored = isMirrored();
+    const Window &window = windowOf(radius);
     int left = 0;
     int right = 0;
     int centre = 0;
-    const QList<QGraphicsItem *> children = childItems();
-    for (QGraphicsItem *item : children) {
-        const Gene *gene = qgraphicsitem_cast<Gene *>(item);
-        if (!gene || !gene->data(Drawing::IsWholeGene).toBool())
-            continue;
-        const QString key = gene->data(Drawing::GeneKey).toString();
-        const qsizetype position = shown.indexOf(key);
-        item->setVisible(position >= 0);
+    for (qsizetype index = genes.size() - 1; index >= 0; --index) {
+        WholeGene &gene = genes[index];
+        const qsizetype position = window.genes.at(index);
+        show(gene, position >= 0);
         if (position < 0)
             continue;
-        const int x = int(gene->x());
-        const int end = x + gene->pixelWidth();
+        const int x = gene.x;
+        const int end = x + gene.width;
         // The outermost genes of the window bound the row. A mirrored row shows the window
         // from its last key to its first, so there the first key bounds the right end.
         const bool first = position == 0;
-        const bool last = position == shown.size() - 1;
+        const bool last = position == window.size - 1;
         if (mirrored) {
             if (first)
                 right = end;
@@ -180,7 +225,7 @@ void Neighborhood::applyRadius(const int &radius)
             if (last)
                 right = end;
         }
-        if (key == centreKey)
+        if (gene.key == centreKey)
             centre = x;
     }
     leftEnd = left - centre;
@@ -191,27 +236,26 @@ void Neighborhood::applyRadius(const int &radius)
 // radius: it never shows.
 void Neighborhood::showIntergenes(bool on, const int &radius)
 {
-    const QVector<QString> shown = database->neighborhood(centreKey, radius);
-    const bool mirrored = isMirrored();
-    const QList<QGraphicsItem *> children = childItems();
-    for (QGraphicsItem *item : children) {
-        if (item->type() != Intergene::Type)
-            continue;
-        const qsizetype position = shown.indexOf(item->data(Drawing::GeneKey).toString());
-        const bool leading = mirrored ? position == shown.size() - 1 : position == 0;
-        item->setVisible(on && position >= 0 && !leading);
+    const Window &window = windowOf(radius);
+    for (qsizetype index = 0; index < spaces.size(); ++index) {
+        const qsizetype position = window.spaces.at(index);
+        const bool leading = mirrored ? position == window.size - 1 : position == 0;
+        show(spaces[index], on && position >= 0 && !leading);
     }
 }
 
 void Neighborhood::markMembraneProteins(bool on)
 {
-    const QList<QGraphicsItem *> children = childItems();
-    for (QGraphicsItem *item : children) {
-        if (item->type() == Intergene::Type)
+    for (WholeGene &gene : genes) {
+        if (gene.hatched == on || !database->isMembrane(gene.key))
             continue;
-        if (database->isMembrane(item->data(Drawing::GeneKey).toString()))
-            item->setData(Drawing::Hatched, on);
+        gene.item->setData(Drawing::Hatched, on);
+        gene.hatched = on;
     }
+    // A segment carries no hatching slot until it is first marked.
+    for (const Segment &segment : std::as_const(segments))
+        if (database->isMembrane(segment.key))
+            segment.item->setData(Drawing::Hatched, on);
 }
 
 void Neighborhood::geneClicked(const QString &id, const int &row)

@@ -4,14 +4,19 @@
 #include <QGraphicsItem>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QSettings>
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 class BottomWidget;
 class Database;
 class DomainHit;
+class Gene;
 class GraphicsScene;
+class Intergene;
 class QPoint;
 
 // One row of the drawing: the neighbourhood of one listed gene (the centre gene) as gene
@@ -89,6 +94,9 @@ public:
         friend class Neighborhood;
         QSettings settings;
         QHash<QString, QColor> colours;
+        // The architectures to colour, read from the database by the first row coloured:
+        // nothing changes them while a pass runs, and each row looks every gene up in them.
+        std::optional<QSet<QString>> toColor;
         ColoringPass *outer;
     };
 
@@ -104,7 +112,70 @@ private:
         int minimumRelativeLength;
         int maximumOverlapping;
         int trustworthyBitScore;
+
+        bool operator==(const Thresholds &other) const;
     };
+
+    // The row's own index of its items, filled as it lays them out and kept in step by its
+    // commands. Reading a data slot is a search of Qt's store of every item's slots, and the
+    // commands of a large view read every slot of every item again each time. The entries
+    // mirror the slots the row writes; nothing else writes them.
+    struct WholeGene
+    {
+        Gene *item;
+        QString key;
+        size_t keyHash;
+        qsizetype record; // the database's place of the gene's record
+        int x; // the place in the row, where the layout put it
+        int width;
+        QColor fill; // the fill slot as last written
+        bool hatched; // the hatching slot as last written
+        bool visible;
+    };
+    struct Space
+    {
+        Intergene *item;
+        QString key;
+        size_t keyHash;
+        bool visible;
+    };
+    struct Segment
+    {
+        Gene *item;
+        QString key;
+    };
+
+    // Where each whole gene and each space of the row stands in the database's neighbourhood
+    // of the centre gene for one radius, -1 outside it. The neighbourhoods stay as they are
+    // while the row lives (a new list replaces the whole view), so each radius is asked once.
+    struct Window
+    {
+        qsizetype size = 0;
+        QVector<qsizetype> genes;
+        QVector<qsizetype> spaces;
+    };
+
+    // The architectures of the whole genes in one annotation type under the thresholds they
+    // were taken with. Taken once the type is read, they change only with the thresholds:
+    // the hits stay until a new list replaces the view. Before the type is read they are
+    // asked for anew, since a failed read may have left some hits behind for the next try.
+    struct Architectures
+    {
+        Thresholds thresholds {};
+        QVector<QString> ofGenes;
+        bool taken = false;
+    };
+
+    const Window &windowOf(int radius);
+    template <typename Entry>
+    static QVector<qsizetype> positionsIn(const QVector<QString> &shown, const QVector<size_t> &hashes,
+                                          const QVector<Entry> &entries);
+    const QVector<QString> &architecturesOf(int mode, const Thresholds &thresholds);
+    QSet<QString> architecturesToColor() const;
+    template <typename Entry>
+    static void show(Entry &entry, bool on);
+    void fill(WholeGene &gene, const QColor &colour);
+    void discardSegments(const QVector<Segment> &old);
 
     void colorBy(int mode, const Thresholds &thresholds, const int &radius, BottomWidget *legend);
     QString architectureOf(int mode, const QString &key, const Thresholds &thresholds) const;
@@ -134,10 +205,15 @@ private:
     Step mirroredStep(const QString &key, int width, int previousBoundary, int previousNucleotide) const;
     void addIntergene(const QString &key, const Step &step, int x);
     void addGene(const QString &key, int width, int direction, int x, int z);
-    bool isMirrored() const;
 
     QString centreKey;
     int rowHeight;
+    bool mirrored = false;
+    QVector<WholeGene> genes; // left to right
+    QVector<Space> spaces; // left to right
+    QVector<Segment> segments; // of the last colouring
+    QHash<int, Window> windows;
+    Architectures architectures[2]; // Pfam, COG
     int centreOffset = 0;
     int leftEnd = 0;
     int rightEnd = 0;

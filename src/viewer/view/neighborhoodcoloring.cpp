@@ -12,6 +12,7 @@
 #include <QGraphicsScene>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -66,41 +67,84 @@ void Neighborhood::colorByCOGs(const int &minimumBitScore, const int &minimumRel
 // Every whole gene of the row is repainted, also outside the radius: its colour flag follows
 // the decoloured architecture and the architectures to colour, and it is painted in colour
 // while the flag is set and it has an architecture in this mode. The segments of the last
-// colouring go; only genes within the radius get new ones and reach the legend.
+// colouring go; only genes within the radius get new ones and reach the legend. The genes
+// are visited in stacking order, the rightmost first, as the row's children list them: the
+// legend keeps the first width reported for a key, and new colours are drawn in this order.
 void Neighborhood::colorBy(int mode, const Thresholds &thresholds, const int &radius, BottomWidget *legend)
 {
     legend->setRowHeight(rowHeight);
-    const QVector<QString> shown = database->neighborhood(centreKey, radius);
-    const QList<QString> toColor = database->architecturesToColor();
+    const Window &window = windowOf(radius);
+    const QVector<QString> &ofGenes = architecturesOf(mode, thresholds);
+    const QSet<QString> toColor = architecturesToColor();
     const QString decolored = database->decoloredArchitecture();
-    const QList<QGraphicsItem *> children = childItems();
-    for (QGraphicsItem *item : children) {
-        // Intergenic spaces keep their look; of the genes, the segments go.
-        Gene *gene = qgraphicsitem_cast<Gene *>(item);
-        if (!gene)
-            continue;
-        if (gene->data(Drawing::IsSegment).toBool()) {
-            Drawing::discard(gene);
-            continue;
-        }
-        const QString key = gene->data(Drawing::GeneKey).toString();
-        const QString architecture = architectureOf(mode, key, thresholds);
+    const QVector<Segment> old = std::exchange(segments, {});
+    for (qsizetype index = genes.size() - 1; index >= 0; --index) {
+        WholeGene &gene = genes[index];
+        const QString &architecture = ofGenes.at(index);
         if (!architecture.isEmpty() && architecture == decolored)
-            database->setColored(key, false);
+            database->setColoredAt(gene.record, false);
         if (toColor.contains(architecture))
-            database->setColored(key, true);
+            database->setColoredAt(gene.record, true);
 
-        const bool isShown = shown.contains(key);
+        const bool isShown = window.genes.at(index) >= 0;
         QColor colour = grey;
-        if (database->isColored(key) && !architecture.isEmpty())
-            colour = colorOfGene(mode, key, architecture, thresholds, isShown, gene, legend);
-        gene->setData(Drawing::FillColor, colour);
+        if (database->isColoredAt(gene.record) && !architecture.isEmpty())
+            colour = colorOfGene(mode, gene.key, architecture, thresholds, isShown, gene.item, legend);
+        fill(gene, colour);
         if (colour != grey && isShown) {
-            legend->setEntryWidth(architecture, gene->pixelWidth());
+            legend->setEntryWidth(architecture, gene.width);
             legend->setEntryColor(architecture, colour);
             legend->countEntry(architecture);
         }
     }
+    discardSegments(old);
+}
+
+bool Neighborhood::Thresholds::operator==(const Thresholds &other) const
+{
+    return minimumBitScore == other.minimumBitScore && minimumRelativeLength == other.minimumRelativeLength
+        && maximumOverlapping == other.maximumOverlapping && trustworthyBitScore == other.trustworthyBitScore;
+}
+
+const QVector<QString> &Neighborhood::architecturesOf(int mode, const Thresholds &thresholds)
+{
+    const int type = ColorMode::annotationType(mode);
+    Architectures &known = architectures[type - 1];
+    if (known.taken && known.thresholds == thresholds)
+        return known.ofGenes;
+    known.ofGenes.clear();
+    known.ofGenes.reserve(genes.size());
+    for (const WholeGene &gene : std::as_const(genes))
+        known.ofGenes.append(architectureOf(mode, gene.key, thresholds));
+    known.thresholds = thresholds;
+    known.taken = database->isAnnotationLoaded(type);
+    return known.ofGenes;
+}
+
+QSet<QString> Neighborhood::architecturesToColor() const
+{
+    if (currentPass && currentPass->toColor)
+        return *currentPass->toColor;
+    const QList<QString> listed = database->architecturesToColor();
+    const QSet<QString> toColor(listed.cbegin(), listed.cend());
+    if (currentPass)
+        currentPass->toColor = toColor;
+    return toColor;
+}
+
+// A fill already in the slot is not written again.
+void Neighborhood::fill(WholeGene &gene, const QColor &colour)
+{
+    if (gene.fill == colour)
+        return;
+    gene.item->setData(Drawing::FillColor, colour);
+    gene.fill = colour;
+}
+
+void Neighborhood::discardSegments(const QVector<Segment> &old)
+{
+    for (const Segment &segment : old)
+        Drawing::discard(segment.item);
 }
 
 QString Neighborhood::architectureOf(int mode, const QString &key, const Thresholds &thresholds) const
@@ -180,6 +224,7 @@ void Neighborhood::addSegments(const QList<DomainHit> &hits, QGraphicsItem *gene
         segment->setPos(x, 0);
         // Above every whole gene of a row.
         segment->setZValue(2 * database->maximumRadius() + 1 + index + 1);
+        segments.append({segment, key});
     }
 }
 
@@ -188,7 +233,7 @@ int Neighborhood::directionInRow(const QString &key) const
 {
     const int strand = database->strand(key);
     const int direction = (strand > 0) - (strand < 0);
-    return isMirrored() ? -direction : direction;
+    return mirrored ? -direction : direction;
 }
 
 // Halfway between two hits lies between their ends, within an int; the gap or overlap on

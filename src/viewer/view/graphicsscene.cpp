@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QTreeView>
 
@@ -37,14 +39,17 @@ int tableBaseline(int rowHeight, int row)
 } // namespace
 
 // Texts are measured in the application font. Organism names repeat from row to row, and
-// laying a text out costs far more than looking it up, so each is measured once a layout.
+// laying a text out costs far more than looking it up, so each is measured once while the
+// application font stays the same.
 QRectF GraphicsScene::textBounds(const QString &text)
 {
     const auto known = textSizes.constFind(text);
     if (known != textSizes.cend())
         return known.value();
-    if (!metrics)
-        metrics.emplace(QApplication::font());
+    if (!metrics) {
+        measuredFont = QApplication::font();
+        metrics.emplace(measuredFont);
+    }
     return *textSizes.insert(text, metrics->boundingRect(text));
 }
 
@@ -217,23 +222,45 @@ void GraphicsScene::addMissing(const QString &identifier, double textCentre)
     include(text);
 }
 
+// A layout names the organisms in the same order as the last one did, so the labels of the
+// last layout serve again, moved where needed: laying out a text item's text costs far more
+// than placing it.
 void GraphicsScene::addLabel(const QString &text, double x, double textCentre)
 {
+    const QPointF position(x, textCentre - textBounds(text).height() * 0.5);
+    if (reusedLabels < labels.size() && labels.at(reusedLabels)->text() == text) {
+        QGraphicsSimpleTextItem *label = labels.at(reusedLabels++);
+        if (label->pos() != position)
+            label->setPos(position);
+        return;
+    }
+    discardLabelsFrom(reusedLabels);
     auto *label = new QGraphicsSimpleTextItem(text);
     label->setBrush(QBrush(Qt::black, Qt::SolidPattern));
-    label->setPos(x, textCentre - textBounds(text).height() * 0.5);
+    label->setPos(position);
     addItem(label);
     labels.append(label);
+    reusedLabels = labels.size();
 }
 
-// Replaces the labels of the last layout and shows every row for the radius.
+void GraphicsScene::discardLabelsFrom(qsizetype first)
+{
+    for (qsizetype index = first; index < labels.size(); ++index)
+        Drawing::discard(labels.at(index));
+    labels.resize(first);
+}
+
+// Shows every row for the radius. The labels and the text sizes of the last layout stay
+// for the next one while the application font stays as it is; its labels are then set in
+// the font the new ones would be.
 void GraphicsScene::applyRadius(const int &radius)
 {
-    for (QGraphicsSimpleTextItem *label : std::as_const(labels))
-        Drawing::discard(label);
-    labels.clear();
-    metrics.reset();
-    textSizes.clear();
+    if (metrics && measuredFont != QApplication::font()) {
+        discardLabelsFrom(0);
+        metrics.reset();
+        textSizes.clear();
+    }
+    reusedLabels = 0;
     minLeft = 0;
     maxRight = 0;
     for (Neighborhood *row : std::as_const(rows)) {
@@ -256,8 +283,9 @@ void GraphicsScene::relayoutTree(const int &radius, QTreeView *tree)
         addLabel(organism, 20, y - step / 2);
         extra = std::max(extra, int(textBounds(organism).width() - maxRight + 20));
     });
+    discardLabelsFrom(reusedLabels);
     const int width = extra + maxRight - minLeft;
-    setSceneRect(minLeft - 20, 0, width + 40, contentBottom);
+    fitTo(QRectF(minLeft - 20, 0, width + 40, contentBottom));
     polishNewItems();
 }
 
@@ -277,9 +305,26 @@ void GraphicsScene::relayoutTable(const int &radius, QTableView *table)
         addLabel(organism, maxRight + 20, (y - rowHeight / 2) + (rowHeight / 12) / 2);
         widest = std::max(widest, int(textBounds(organism).width()));
     }
+    discardLabelsFrom(reusedLabels);
     const int width = widest + maxRight - minLeft;
-    setSceneRect(minLeft - 20, 0, width + 60, contentBottom);
+    fitTo(QRectF(minLeft - 20, 0, width + 60, contentBottom));
     polishNewItems();
+}
+
+// The scene's index of its items hears of every new scene rectangle and throws itself away,
+// to be built anew over every item at the next paint: at 8,000 rows that was half of a
+// change of radius. Its rectangle only balances its cells (an item beyond it falls into
+// the cells at its edge and is found as any other), so the index keeps the one it was built
+// with, which holds every gene of every row; the views are told of the new rectangle.
+void GraphicsScene::fitTo(const QRectF &rect)
+{
+    {
+        const QSignalBlocker quiet(this);
+        setSceneRect(rect);
+    }
+    const QList<QGraphicsView *> shown = views();
+    for (QGraphicsView *view : shown)
+        view->updateSceneRect(rect);
 }
 
 void GraphicsScene::markMembraneProteins(bool on)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QHash>
@@ -81,8 +82,10 @@ private:
     void addRow(const QString &identifier, int rowHeight, int y);
     void addMissing(const QString &identifier, double textCentre);
     void addLabel(const QString &text, double x, double textCentre);
+    void discardLabelsFrom(qsizetype first);
     QRectF textBounds(const QString &text);
     void applyRadius(const int &radius);
+    void fitTo(const QRectF &rect);
     using RowColoring = void (Neighborhood::*)(const int &, const int &, const int &, const int &,
                                                const int &, BottomWidget *);
     void colorRows(RowColoring coloring, const int &minimumBitScore, const int &minimumRelativeLength,
@@ -96,9 +99,11 @@ private:
     int headerOffset = 0;
     QVector<Neighborhood *> rows;
     QVector<QGraphicsSimpleTextItem *> labels;
+    qsizetype reusedLabels = 0; // of the last layout's labels, those the current one took
     Database *database;
     TopWidget *topWidget;
     QRectF itemsBounds;
+    QFont measuredFont;
     std::optional<QFontMetricsF> metrics;
     QHash<QString, QRectF> textSizes;
 };

@@ -28,9 +28,12 @@ void Database::setColored(const QString &key, bool on)
         proteins[record - proteins.constData()].setColored(on);
 }
 
+// A row asks for the place of a gene right after its other questions about it: the record
+// found last serves.
 qsizetype Database::recordOf(const QString &key) const
 {
-    return proteinIndex.value(key, -1);
+    const ProteinRecord *record = protein(key);
+    return record ? record - proteins.constData() : -1;
 }
 
 bool Database::isColoredAt(qsizetype record) const

@@ -11,9 +11,20 @@
 //            memory after it: the search and the rows coloured by COGs, sorted by taxonomy
 //            and back, coloured by domains twice (the second replaces every segment), then
 //            a list of --list identifiers loaded over it; not part of the default run
+//   steps    the commands a user runs on a large view, each from the command to its rows
+//            painted, in one window, against a baseline of plain Qt items as many as the view's
+//            scene holds, measured in the same process: the search, a colour mode switch
+//            (domains and back to COGs, through the tool bar's combo box), sorting by taxonomy
+//            on and off, the radius one more and back (the tool bar's combo box), a page
+//            scrolled and a gene clicked; beside the baseline, the floor: the same items with
+//            the Qt calls each item of a row gets when it is made (flags, cursor, data slots,
+//            place, visibility, stacking) in an indexed scene; not part of the default run
 //
-//   bench_commands [--genomes N] [--genes M] [--list N] [--rows N] [--accession A] [--part P]
-//                  [--reuse FOLDER]
+//   bench_commands [--genomes N] [--genes M] [--cogs N] [--list N] [--rows N] [--accession A]
+//                  [--part P] [--reuse FOLDER]
+//
+// The search of a COG gives as many rows as the genomes hold genes of it: with --genes 4000
+// and --cogs 1000 (gene g carries COG g modulo N) four a genome, with --cogs 250 sixteen.
 //
 // What the parts leave out is the commands' glue: the panes, the taxon table, the legend,
 // the re-applied view options, the status messages and the painting; the whole central
@@ -30,14 +41,20 @@
 #include "searchgenesdialog.h"
 #include "syntheticdatabase.h"
 #include "timing.h"
+#include "scenemouse.h"
 #include "viewitems.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -48,7 +65,7 @@
 
 namespace {
 
-const int rounds = 5;
+int rounds = 5;
 
 struct Parts
 {
@@ -251,6 +268,165 @@ void road(const QString &root, const QString &accession, const QString &list)
     std::printf("  the whole road: %.1f s\n", whole.nsecsElapsed() / 1e9);
 }
 
+// What Qt itself takes for a scene of so many items: plain rectangles in rows of 43 under a
+// parent item, added to an unindexed scene, polished by the event loop and deleted.
+double baseline(int items)
+{
+    return milliseconds([items] {
+        auto *scene = new QGraphicsScene;
+        scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+        for (int made = 0; made < items; made += 43) {
+            auto *row = new QGraphicsRectItem(0, 0, 10, 10);
+            for (int child = 1; child < 43 && made + child < items; ++child)
+                new QGraphicsRectItem(10 * child, 0, 10, 10, row);
+            scene->addItem(row);
+        }
+        QCoreApplication::processEvents();
+        delete scene;
+    });
+}
+
+// What the Qt calls alone take that every item of a row gets when it is made: the same rows
+// of plain rectangles, each selectable, with the pointing hand, four data slots, a place,
+// hidden and stacked, in a scene indexed as the drawing's is, the index built by a query.
+double itemFloor(int items)
+{
+    return milliseconds([items] {
+        auto *scene = new QGraphicsScene;
+        scene->setBspTreeDepth(12);
+        for (int made = 0; made < items; made += 43) {
+            auto *row = new QGraphicsRectItem(0, 0, 10, 10);
+            for (int child = 1; child < 43 && made + child < items; ++child) {
+                auto *item = new QGraphicsRectItem(0, 0, 10, 10, row);
+                item->setFlag(QGraphicsItem::ItemIsSelectable);
+                item->setCursor(Qt::PointingHandCursor);
+                item->setData(0, QStringLiteral("gene"));
+                item->setData(2, true);
+                item->setData(5, false);
+                item->setData(6, QColor(Qt::lightGray));
+                item->setPos(10 * child, made);
+                item->setVisible(false);
+                item->setZValue(child);
+            }
+            scene->addItem(row);
+        }
+        QCoreApplication::processEvents();
+        scene->items(QPointF());
+        delete scene;
+    });
+}
+
+// The data layer's share of a search: the search itself, the load of its result and the COG
+// read, in a database of their own.
+double dataLayerOfSearch(const QString &root, const QString &accession, const QString &result)
+{
+    Database database(root, 10, nullptr);
+    const double time = milliseconds([&] {
+        database.searchAccession(accession, 33, 33, 50, 250, result);
+        database.loadList(result);
+        database.loadAnnotation(2);
+    });
+    QFile::remove(result);
+    return time;
+}
+
+QGraphicsView *drawingView(MainWidget *view)
+{
+    const TopWidget *pane = view ? view->findChild<TopWidget *>() : nullptr;
+    return pane ? pane->findChild<QGraphicsView *>() : nullptr;
+}
+
+// The middle of a whole gene that the drawing shows on screen, as a user would click it.
+QPointF geneOnScreen(MainWidget *view)
+{
+    QGraphicsView *drawing = drawingView(view);
+    const QRectF shown = drawing->mapToScene(drawing->viewport()->rect()).boundingRect();
+    const QList<QGraphicsItem *> items = drawing->scene()->items(shown);
+    for (const QGraphicsItem *item : items)
+        if (item->isVisible() && item->data(Drawing::IsWholeGene).toBool())
+            return SceneMouse::centre(item);
+    return shown.center();
+}
+
+// Each step's times, in the order the steps first ran.
+struct StepTimes
+{
+    QByteArrayList order;
+    QMap<QByteArray, QVector<double>> times;
+
+    void add(const QByteArray &step, double time)
+    {
+        if (!order.contains(step))
+            order << step;
+        times[step] << time;
+    }
+};
+
+// The steps of one round, in one fresh window, each until its rows are painted.
+StepTimes stepRound(const QString &root, const QString &accession, const QString &result, int &rows, int &items)
+{
+    StepTimes round;
+    MainWindowDriver driver(root);
+    Genorama &window = driver.window();
+    paint(window);
+    auto *colours = window.findChild<QComboBox *>(QStringLiteral("colorGenesComboBox"));
+    auto *radius = window.findChild<QComboBox *>(QStringLiteral("neighborhoodComboBox"));
+    const auto step = [&](const QByteArray &name, const std::function<void()> &work) {
+        round.add(name, milliseconds([&] {
+                      work();
+                      paint(window);
+                  }));
+    };
+    round.add("search: the data layer (search, load, COG read)", dataLayerOfSearch(root, accession, result));
+    round.add("search answered -> rows painted", timeSearchCommand(driver, accession));
+    rows = ViewItems::rowCount(driver.view());
+    items = int(ViewItems::scene(driver.view())->items().size());
+    round.add("baseline: as many plain items", baseline(items));
+    round.add("floor: as many items made as the rows make theirs", itemFloor(items));
+    // The combo box lists the colour modes from the last: 0 COGs, 1 domains. The first switch
+    // to domains reads their annotation.
+    step("colour by domains, the Pfam annotation read", [&] { colours->setCurrentIndex(1); });
+    step("colour by COGs (combo box)", [&] { colours->setCurrentIndex(0); });
+    step("colour by domains (combo box)", [&] { colours->setCurrentIndex(1); });
+    step("colour by COGs (combo box)", [&] { colours->setCurrentIndex(0); });
+    step("sort by taxonomy on", [&] { driver.trigger(QStringLiteral("Sort Genomes By Taxonomy")); });
+    step("sort by taxonomy off", [&] { driver.trigger(QStringLiteral("Sort Genomes By Taxonomy")); });
+    const int index = radius->currentIndex();
+    step("radius + 1 (combo box)", [&] { radius->setCurrentIndex(index + 1); });
+    step("radius back (combo box)", [&] { radius->setCurrentIndex(index); });
+    step("scroll a page", [&] {
+        drawingView(driver.view())->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    });
+    const QPointF gene = geneOnScreen(driver.view());
+    step("click a gene", [&] { SceneMouse::click(&window, drawingView(driver.view()), Qt::LeftButton, gene); });
+    return round;
+}
+
+// The first round, on cold caches, is left out.
+void steps(const QString &root, const QString &accession, const QString &result)
+{
+    StepTimes all;
+    int rows = 0;
+    int items = 0;
+    for (int round = 0; round <= rounds; ++round) {
+        const StepTimes times = stepRound(root, accession, result, rows, items);
+        if (round == 0)
+            continue;
+        for (const QByteArray &step : times.order)
+            for (double time : times.times.value(step))
+                all.add(step, time);
+    }
+    const double plain = median(all.times.value("baseline: as many plain items"));
+    std::printf("steps of a search for %s, %d rows, %d scene items (medians of %d rounds, x the baseline):\n",
+                qPrintable(accession), rows, items, rounds);
+    for (const QByteArray &step : std::as_const(all.order)) {
+        const QVector<double> times = all.times.value(step);
+        const auto [fastest, slowest] = std::minmax_element(times.cbegin(), times.cend());
+        std::printf("  %-50s %9.1f ms  (%7.1f to %7.1f)  %5.2f x\n", step.constData(), median(times), *fastest,
+                    *slowest, median(times) / plain);
+    }
+}
+
 void reportMemory(const QString &root, const QString &list)
 {
     MainWindowDriver driver(root);
@@ -280,22 +456,28 @@ int main(int argc, char *argv[])
     // Every genome has four genes of each COG: found in all, it makes as many rows.
     const QCommandLineOption accessionOption(QStringLiteral("accession"), QStringLiteral("The accession searched."),
                                              QStringLiteral("accession"), QStringLiteral("COG0005"));
+    const QCommandLineOption cogsOption(QStringLiteral("cogs"), QStringLiteral("COG families of the genes."),
+                                        QStringLiteral("count"), QStringLiteral("1000"));
     const QCommandLineOption partOption(QStringLiteral("part"),
-                                        QStringLiteral("Only this part: load, search, memory or road."),
+                                        QStringLiteral("Only this part: load, search, memory, road or steps."),
                                         QStringLiteral("part"));
-    parser.addOptions({listOption, rowsOption, accessionOption, partOption});
+    const QCommandLineOption roundsOption(QStringLiteral("rounds"), QStringLiteral("Rounds timed, after a first one left out."),
+                                          QStringLiteral("count"), QStringLiteral("5"));
+    parser.addOptions({listOption, rowsOption, accessionOption, cogsOption, partOption, roundsOption});
     parser.process(application);
+    rounds = std::max(1, parser.value(roundsOption).toInt());
     const int genomes = parser.genomes();
     const int genes = parser.genes(21);
     const QString accession = parser.value(accessionOption);
     const QString part = parser.value(partOption);
     const auto wanted = [&part](const char *name) { return part.isEmpty() || part == QLatin1String(name); };
     const bool roadWanted = part == QLatin1String("road");
+    const bool stepsWanted = part == QLatin1String("steps");
 
     QTemporaryDir temporary(QDir(QDir::tempPath()).filePath(QStringLiteral("genorama-bench-XXXXXX")));
     const bool reuse = !parser.reuseFolder().isEmpty();
     const QString root = QDir(reuse ? parser.reuseFolder() : temporary.path()).filePath(QStringLiteral("database"));
-    const SyntheticDatabase synthetic(root, genomes, genes);
+    const SyntheticDatabase synthetic(root, genomes, genes, parser.value(cogsOption).toInt());
     if (!reuse || !QDir(root).exists()) {
         std::printf("Generating %d genomes x %d genes in %s ...\n", genomes, genes, qPrintable(root));
         if (!synthetic.generate()) {
@@ -310,6 +492,10 @@ int main(int argc, char *argv[])
 
     if (roadWanted) {
         road(root, accession, list);
+        return 0;
+    }
+    if (stepsWanted) {
+        steps(root, accession, result);
         return 0;
     }
     // First: later parts would leave freed memory that the window's would reuse unseen.

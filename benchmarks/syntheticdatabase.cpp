@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 bool writeFile(const QString &path, const QByteArray &content)
@@ -13,8 +15,8 @@ bool writeFile(const QString &path, const QByteArray &content)
 
 } // namespace
 
-SyntheticDatabase::SyntheticDatabase(const QString &root, int genomeCount, int genesPerGenome)
-    : rootPath(root), genomeCount(genomeCount), genesPerGenome(genesPerGenome)
+SyntheticDatabase::SyntheticDatabase(const QString &root, int genomeCount, int genesPerGenome, int cogFamilies)
+    : rootPath(root), genomeCount(genomeCount), genesPerGenome(genesPerGenome), cogFamilies(std::max(1, cogFamilies))
 {
 }
 
@@ -71,7 +73,7 @@ bool SyntheticDatabase::writeGenome(int genome) const
                 + "\t1.2e-20\t80.3\t120\t10\t110\n";
         if (gene % 100 == 0)
             pfam += key + "\t" + commonPfam().toLatin1() + "\t3.1e-9\t40.1\t100\t150\t260\n";
-        cogs += key + "\tCOG" + QByteArray::number(gene % 1000).rightJustified(4, '0')
+        cogs += key + "\tCOG" + QByteArray::number(gene % cogFamilies).rightJustified(4, '0')
                 + "\t1e-30\t120\t290\t1\t290\n";
         membranes += key + '\t' + QByteArray::number(gene % 7 == 0 ? 2 : 0) + '\n';
     }

@@ -9,7 +9,9 @@
 class SyntheticDatabase
 {
 public:
-    SyntheticDatabase(const QString &root, int genomeCount, int genesPerGenome);
+    // Gene g carries the COG numbered g modulo cogFamilies: with 4,000 genes a genome and the
+    // default 1,000 families, every COG is found four times in every genome.
+    SyntheticDatabase(const QString &root, int genomeCount, int genesPerGenome, int cogFamilies = 1000);
 
     bool generate() const;
     QString root() const { return rootPath; }
@@ -26,4 +28,5 @@ private:
     QString rootPath;
     int genomeCount;
     int genesPerGenome;
+    int cogFamilies;
 };

@@ -822,9 +822,6 @@ void TestViewCommands::unwritableSettings()
     QCOMPARE(driver.problems(), QString());
 }
 
-QTEST_MAIN(TestViewCommands)
-#include "tst_viewcommands.moc"
-
 void TestViewCommands::commandsLeaveRowsAsBuilt_data()
 {
     QTest::addColumn<bool>("tree");
@@ -875,3 +872,6 @@ void TestViewCommands::commandsLeaveRowsAsBuilt()
     QCOMPARE(used, viewLines(driver.view()));
     QCOMPARE(driver.problems(), QString());
 }
+
+QTEST_MAIN(TestViewCommands)
+#include "tst_viewcommands.moc"

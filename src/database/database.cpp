@@ -72,9 +72,13 @@ const ProteinRecord *Database::protein(const QString &key) const
     return lastProtein;
 }
 
-GenomeRecord Database::genomeOf(const ProteinRecord &record) const
+// The view asks for a gene's organism and neighbourhood at every layout, once per row: the
+// record is read where it stands, not copied member by member.
+const GenomeRecord &Database::genomeOf(const ProteinRecord &record) const
 {
-    return genomes.value(record.genomeAccession());
+    static const GenomeRecord none;
+    const auto genome = genomes.constFind(record.genomeAccession());
+    return genome == genomes.cend() ? none : genome.value();
 }
 
 template <typename Value, typename Getter>

@@ -158,7 +158,7 @@ private:
                     const int &minimumRelativeLength, const int &maximumOverlapping,
                     const int &trustworthyBitScore, const QString &hitFilePath, QFile &result);
     const ProteinRecord *protein(const QString &key) const;
-    GenomeRecord genomeOf(const ProteinRecord &record) const;
+    const GenomeRecord &genomeOf(const ProteinRecord &record) const;
     template <typename Value, typename Getter>
     Value fromProtein(const QString &key, Getter getter, Value absent = Value()) const;
     template <typename Value, typename Getter>

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <utility>
 
 using Drawing::pixels;
 
@@ -149,33 +148,34 @@ void Neighborhood::addGene(const QString &key, int width, int direction, int x, 
 
 const Neighborhood::Window &Neighborhood::windowOf(int radius)
 {
-    const auto known = windows.constFind(radius);
-    if (known != windows.cend())
-        return known.value();
+    // No command asks for a negative radius; such a window is asked for anew each time.
+    if (radius >= 0 && size_t(radius) >= windows.size())
+        windows.resize(size_t(radius) + 1);
+    Window &window = radius >= 0 ? windows[size_t(radius)] : unusualWindow;
+    if (radius >= 0 && window.size >= 0)
+        return window;
     const QVector<QString> shown = database->neighborhood(centreKey, radius);
-    QVector<size_t> hashes;
-    hashes.reserve(shown.size());
+    QVarLengthArray<size_t, 32> hashes;
     for (const QString &key : shown)
         hashes.append(qHash(key));
-    Window window;
     window.size = shown.size();
     window.genes = positionsIn(shown, hashes, genes);
     window.spaces = positionsIn(shown, hashes, spaces);
-    return windows.insert(radius, std::move(window)).value();
+    return window;
 }
 
 // The first place of each entry's key in the window. The keys of a genome share long
 // prefixes, so their hashes are compared before the texts.
 template <typename Entry>
-QVector<qsizetype> Neighborhood::positionsIn(const QVector<QString> &shown, const QVector<size_t> &hashes,
-                                             const QVector<Entry> &entries)
+QVector<int> Neighborhood::positionsIn(const QVector<QString> &shown, const QVarLengthArray<size_t, 32> &hashes,
+                                       const QVector<Entry> &entries)
 {
-    QVector<qsizetype> positions(entries.size(), -1);
+    QVector<int> positions(entries.size(), -1);
     for (qsizetype index = 0; index < entries.size(); ++index) {
         const Entry &entry = entries.at(index);
         for (qsizetype place = 0; place < shown.size(); ++place) {
             if (hashes.at(place) == entry.keyHash && shown.at(place) == entry.key) {
-                positions[index] = place;
+                positions[index] = int(place);
                 break;
             }
         }
@@ -204,7 +204,7 @@ void Neighborhood::applyRadius(const int &radius)
     int centre = 0;
     for (qsizetype index = genes.size() - 1; index >= 0; --index) {
         WholeGene &gene = genes[index];
-        const qsizetype position = window.genes.at(index);
+        const int position = window.genes.at(index);
         show(gene, position >= 0);
         if (position < 0)
             continue;
@@ -238,7 +238,7 @@ void Neighborhood::showIntergenes(bool on, const int &radius)
 {
     const Window &window = windowOf(radius);
     for (qsizetype index = 0; index < spaces.size(); ++index) {
-        const qsizetype position = window.spaces.at(index);
+        const int position = window.spaces.at(index);
         const bool leading = mirrored ? position == window.size - 1 : position == 0;
         show(spaces[index], on && position >= 0 && !leading);
     }

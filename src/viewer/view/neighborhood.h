@@ -6,10 +6,12 @@
 #include <QList>
 #include <QSet>
 #include <QSettings>
+#include <QVarLengthArray>
 #include <QString>
 #include <QVector>
 
 #include <optional>
+#include <vector>
 
 class BottomWidget;
 class Database;
@@ -150,9 +152,9 @@ private:
     // while the row lives (a new list replaces the whole view), so each radius is asked once.
     struct Window
     {
-        qsizetype size = 0;
-        QVector<qsizetype> genes;
-        QVector<qsizetype> spaces;
+        qsizetype size = -1; // -1 until the database was asked
+        QVector<int> genes;
+        QVector<int> spaces;
     };
 
     // The architectures of the whole genes in one annotation type under the thresholds they
@@ -168,8 +170,8 @@ private:
 
     const Window &windowOf(int radius);
     template <typename Entry>
-    static QVector<qsizetype> positionsIn(const QVector<QString> &shown, const QVector<size_t> &hashes,
-                                          const QVector<Entry> &entries);
+    static QVector<int> positionsIn(const QVector<QString> &shown, const QVarLengthArray<size_t, 32> &hashes,
+                                    const QVector<Entry> &entries);
     const QVector<QString> &architecturesOf(int mode, const Thresholds &thresholds);
     QSet<QString> architecturesToColor() const;
     template <typename Entry>
@@ -212,7 +214,8 @@ private:
     QVector<WholeGene> genes; // left to right
     QVector<Space> spaces; // left to right
     QVector<Segment> segments; // of the last colouring
-    QHash<int, Window> windows;
+    std::vector<Window> windows; // by radius
+    Window unusualWindow;
     Architectures architectures[2]; // Pfam, COG
     int centreOffset = 0;
     int leftEnd = 0;

@@ -83,7 +83,7 @@ void Neighborhood::colorBy(int mode, const Thresholds &thresholds, const int &ra
         const QString &architecture = ofGenes.at(index);
         if (!architecture.isEmpty() && architecture == decolored)
             database->setColoredAt(gene.record, false);
-        if (toColor.contains(architecture))
+        if (!toColor.isEmpty() && toColor.contains(architecture))
             database->setColoredAt(gene.record, true);
 
         const bool isShown = window.genes.at(index) >= 0;

@@ -268,50 +268,40 @@ void road(const QString &root, const QString &accession, const QString &list)
     std::printf("  the whole road: %.1f s\n", whole.nsecsElapsed() / 1e9);
 }
 
-// What Qt itself takes for a scene of so many items: plain rectangles in rows of 43 under a
-// parent item, added to an unindexed scene, polished by the event loop and deleted.
-double baseline(int items)
+// Rectangles in rows of 43 under a parent item, added to a scene, polished by the event loop
+// and deleted. The baseline: plain ones in an unindexed scene, what Qt itself takes for so
+// many items. The floor: each made with the Qt calls that every item of a row gets (it is
+// selectable, has the pointing hand, four data slots, a place, is hidden and stacked) in a
+// scene indexed as the drawing's is, the index built by a query.
+double timeItems(int items, bool asRowsMakeThem)
 {
-    return milliseconds([items] {
+    return milliseconds([items, asRowsMakeThem] {
         auto *scene = new QGraphicsScene;
-        scene->setItemIndexMethod(QGraphicsScene::NoIndex);
-        for (int made = 0; made < items; made += 43) {
-            auto *row = new QGraphicsRectItem(0, 0, 10, 10);
-            for (int child = 1; child < 43 && made + child < items; ++child)
-                new QGraphicsRectItem(10 * child, 0, 10, 10, row);
-            scene->addItem(row);
-        }
-        QCoreApplication::processEvents();
-        delete scene;
-    });
-}
-
-// What the Qt calls alone take that every item of a row gets when it is made: the same rows
-// of plain rectangles, each selectable, with the pointing hand, four data slots, a place,
-// hidden and stacked, in a scene indexed as the drawing's is, the index built by a query.
-double itemFloor(int items)
-{
-    return milliseconds([items] {
-        auto *scene = new QGraphicsScene;
-        scene->setBspTreeDepth(12);
+        if (asRowsMakeThem)
+            scene->setBspTreeDepth(12);
+        else
+            scene->setItemIndexMethod(QGraphicsScene::NoIndex);
         for (int made = 0; made < items; made += 43) {
             auto *row = new QGraphicsRectItem(0, 0, 10, 10);
             for (int child = 1; child < 43 && made + child < items; ++child) {
-                auto *item = new QGraphicsRectItem(0, 0, 10, 10, row);
+                auto *item = new QGraphicsRectItem(10 * child, 0, 10, 10, row);
+                if (!asRowsMakeThem)
+                    continue;
                 item->setFlag(QGraphicsItem::ItemIsSelectable);
                 item->setCursor(Qt::PointingHandCursor);
                 item->setData(0, QStringLiteral("gene"));
                 item->setData(2, true);
                 item->setData(5, false);
                 item->setData(6, QColor(Qt::lightGray));
-                item->setPos(10 * child, made);
+                item->setPos(0, made);
                 item->setVisible(false);
                 item->setZValue(child);
             }
             scene->addItem(row);
         }
         QCoreApplication::processEvents();
-        scene->items(QPointF());
+        if (asRowsMakeThem)
+            scene->items(QPointF());
         delete scene;
     });
 }
@@ -332,8 +322,8 @@ double dataLayerOfSearch(const QString &root, const QString &accession, const QS
 
 QGraphicsView *drawingView(MainWidget *view)
 {
-    const TopWidget *pane = view ? view->findChild<TopWidget *>() : nullptr;
-    return pane ? pane->findChild<QGraphicsView *>() : nullptr;
+    const GraphicsScene *scene = ViewItems::scene(view);
+    return scene && !scene->views().isEmpty() ? scene->views().constFirst() : nullptr;
 }
 
 // The middle of a whole gene that the drawing shows on screen, as a user would click it.
@@ -381,8 +371,8 @@ StepTimes stepRound(const QString &root, const QString &accession, const QString
     round.add("search answered -> rows painted", timeSearchCommand(driver, accession));
     rows = ViewItems::rowCount(driver.view());
     items = int(ViewItems::scene(driver.view())->items().size());
-    round.add("baseline: as many plain items", baseline(items));
-    round.add("floor: as many items made as the rows make theirs", itemFloor(items));
+    round.add("baseline: as many plain items", timeItems(items, false));
+    round.add("floor: as many items made as the rows make theirs", timeItems(items, true));
     // The combo box lists the colour modes from the last: 0 COGs, 1 domains. The first switch
     // to domains reads their annotation.
     step("colour by domains, the Pfam annotation read", [&] { colours->setCurrentIndex(1); });

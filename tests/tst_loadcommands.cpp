@@ -44,6 +44,13 @@ bool isPdf(const QString &path)
     return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
 }
 
+// A file of the user's own where a save would write.
+bool writeUsersFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("mine") == 4;
+}
+
 } // namespace
 
 // File > "Load...", "Sort Genomes By Taxonomy" and File > "Save" through the real main window.
@@ -541,11 +548,8 @@ void TestLoadCommands::saveAsksOnceBeforeReplacing()
     QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
     QTemporaryDir folder;
     const QDir saved(folder.path());
-    for (const QString &name : std::as_const(existing)) {
-        QFile file(saved.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("mine");
-    }
+    for (const QString &name : std::as_const(existing))
+        QVERIFY(writeUsersFile(saved.filePath(name)));
     const QString status = driver.status();
     QStringList questions;
     driver.answerFileDialog(saved.filePath(QStringLiteral("map.pdf")));
@@ -558,11 +562,11 @@ void TestLoadCommands::saveAsksOnceBeforeReplacing()
     QCOMPARE(driver.takeWarnings(), QStringList());
     for (const QString &name : {QStringLiteral("map.pdf"), QStringLiteral("map_CS.pdf")}) {
         QFile file(saved.filePath(name));
-        const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         if (replace)
-            QVERIFY2(content.startsWith("%PDF-"), qPrintable(name));
+            QVERIFY2(isPdf(file.fileName()), qPrintable(name));
         else
-            QCOMPARE(content, existing.contains(name) ? QByteArray("mine") : QByteArray());
+            QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(),
+                     existing.contains(name) ? QByteArray("mine") : QByteArray());
     }
     QCOMPARE(driver.status(), replace ? QStringLiteral("PDF 'map.pdf' was saved") : status);
     QCOMPARE(driver.problems(), QString());
@@ -579,7 +583,8 @@ void TestLoadCommands::saveBareNameOverExistingFile_data()
                                        << QStringList({QStringLiteral("Could not save PDF 'map.pdf'.")});
 }
 
-// The dialog asked about "map"; "map.pdf" is asked about before it is replaced.
+// The dialog asks about nothing; "map.pdf", the name a bare "map" is saved under, is asked
+// about before it is replaced.
 void TestLoadCommands::saveBareNameOverExistingFile()
 {
     QFETCH(bool, folderInTheWay);
@@ -589,13 +594,10 @@ void TestLoadCommands::saveBareNameOverExistingFile()
     QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
     QTemporaryDir folder;
     const QString existing = QDir(folder.path()).filePath(QStringLiteral("map.pdf"));
-    if (folderInTheWay) {
+    if (folderInTheWay)
         QVERIFY(QDir().mkdir(existing));
-    } else {
-        QFile file(existing);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("mine");
-    }
+    else
+        QVERIFY(writeUsersFile(existing));
     QString question;
     driver.answerFileDialog(QDir(folder.path()).filePath(QStringLiteral("map")));
     driver.answer<QMessageBox>([&](QMessageBox *box) {

@@ -23,9 +23,7 @@ QList<QString> Database::architecturesToColor() const
 
 void Database::setColored(const QString &key, bool on)
 {
-    // The rows ask about a gene and then set its flag: the record found last serves.
-    if (const ProteinRecord *record = protein(key))
-        proteins[record - proteins.constData()].setColored(on);
+    setColoredAt(recordOf(key), on);
 }
 
 // A row asks for the place of a gene right after its other questions about it: the record

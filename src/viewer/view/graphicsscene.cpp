@@ -283,10 +283,8 @@ void GraphicsScene::relayoutTree(const int &radius, QTreeView *tree)
         addLabel(organism, 20, y - step / 2);
         extra = std::max(extra, int(textBounds(organism).width() - maxRight + 20));
     });
-    discardLabelsFrom(reusedLabels);
     const int width = extra + maxRight - minLeft;
-    fitTo(QRectF(minLeft - 20, 0, width + 40, contentBottom));
-    polishNewItems();
+    finishLayout(QRectF(minLeft - 20, 0, width + 40, contentBottom));
 }
 
 // The organism labels stand in one column, right of the rightmost gene of all rows.
@@ -305,9 +303,16 @@ void GraphicsScene::relayoutTable(const int &radius, QTableView *table)
         addLabel(organism, maxRight + 20, (y - rowHeight / 2) + (rowHeight / 12) / 2);
         widest = std::max(widest, int(textBounds(organism).width()));
     }
-    discardLabelsFrom(reusedLabels);
     const int width = widest + maxRight - minLeft;
-    fitTo(QRectF(minLeft - 20, 0, width + 60, contentBottom));
+    finishLayout(QRectF(minLeft - 20, 0, width + 60, contentBottom));
+}
+
+// The labels of the last layout that this one did not take go, and the scene takes the
+// layout's rectangle.
+void GraphicsScene::finishLayout(const QRectF &rect)
+{
+    discardLabelsFrom(reusedLabels);
+    fitTo(rect);
     polishNewItems();
 }
 

@@ -85,6 +85,7 @@ private:
     void discardLabelsFrom(qsizetype first);
     QRectF textBounds(const QString &text);
     void applyRadius(const int &radius);
+    void finishLayout(const QRectF &rect);
     void fitTo(const QRectF &rect);
     using RowColoring = void (Neighborhood::*)(const int &, const int &, const int &, const int &,
                                                const int &, BottomWidget *);

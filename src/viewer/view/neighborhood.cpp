@@ -148,11 +148,9 @@ void Neighborhood::addGene(const QString &key, int width, int direction, int x, 
 
 const Neighborhood::Window &Neighborhood::windowOf(int radius)
 {
-    // No command asks for a negative radius; such a window is asked for anew each time.
-    if (radius >= 0 && size_t(radius) >= windows.size())
-        windows.resize(size_t(radius) + 1);
-    Window &window = radius >= 0 ? windows[size_t(radius)] : unusualWindow;
-    if (radius >= 0 && window.size >= 0)
+    const auto [known, isNew] = windows.try_emplace(radius);
+    Window &window = known->second;
+    if (!isNew)
         return window;
     const QVector<QString> shown = database->neighborhood(centreKey, radius);
     QVarLengthArray<size_t, 32> hashes;

@@ -10,8 +10,8 @@
 #include <QString>
 #include <QVector>
 
+#include <map>
 #include <optional>
-#include <vector>
 
 class BottomWidget;
 class Database;
@@ -152,7 +152,7 @@ private:
     // while the row lives (a new list replaces the whole view), so each radius is asked once.
     struct Window
     {
-        qsizetype size = -1; // -1 until the database was asked
+        qsizetype size = 0;
         QVector<int> genes;
         QVector<int> spaces;
     };
@@ -177,7 +177,6 @@ private:
     template <typename Entry>
     static void show(Entry &entry, bool on);
     void fill(WholeGene &gene, const QColor &colour);
-    void discardSegments(const QVector<Segment> &old);
 
     void colorBy(int mode, const Thresholds &thresholds, const int &radius, BottomWidget *legend);
     QString architectureOf(int mode, const QString &key, const Thresholds &thresholds) const;
@@ -214,8 +213,7 @@ private:
     QVector<WholeGene> genes; // left to right
     QVector<Space> spaces; // left to right
     QVector<Segment> segments; // of the last colouring
-    std::vector<Window> windows; // by radius
-    Window unusualWindow;
+    std::map<int, Window> windows; // by radius
     Architectures architectures[2]; // Pfam, COG
     int centreOffset = 0;
     int leftEnd = 0;

@@ -97,7 +97,8 @@ void Neighborhood::colorBy(int mode, const Thresholds &thresholds, const int &ra
             legend->countEntry(architecture);
         }
     }
-    discardSegments(old);
+    for (const Segment &segment : old)
+        Drawing::discard(segment.item);
 }
 
 bool Neighborhood::Thresholds::operator==(const Thresholds &other) const
@@ -139,12 +140,6 @@ void Neighborhood::fill(WholeGene &gene, const QColor &colour)
         return;
     gene.item->setData(Drawing::FillColor, colour);
     gene.fill = colour;
-}
-
-void Neighborhood::discardSegments(const QVector<Segment> &old)
-{
-    for (const Segment &segment : old)
-        Drawing::discard(segment.item);
 }
 
 QString Neighborhood::architectureOf(int mode, const QString &key, const Thresholds &thresholds) const

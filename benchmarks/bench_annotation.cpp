@@ -180,7 +180,7 @@ void benchmarkPdf(const QString &folder, int rows, const QString &keptFolder)
     GraphicsScene *scene = widget.findChild<TopWidget *>()->scene();
 
     const QString drawing = QDir(folder).filePath(QStringLiteral("out.pdf"));
-    PdfExport result {PdfExport::DrawingNotSaved, QString()};
+    PdfExport result {PdfExport::DrawingNotSaved, QString(), QString()};
     const double first = milliseconds([&] { result = widget.exportPdf(drawing); });
     if (result.outcome != PdfExport::Saved) {
         std::printf("The export failed.\n");

@@ -14,6 +14,8 @@ packages=(
   xvfb
   xauth
   desktop-file-utils
+  # pdftoppm, with which the tests look at the saved PDF pages as a reader shows them.
+  poppler-utils
   # The fonts and the locale definitions the suite runs again with (scripts/test-environments.sh).
   fonts-noto-core
   fonts-noto-mono

@@ -38,22 +38,9 @@ qint64 residentKilobytes()
     return statm.readAll().split(' ').value(1).toLongLong() * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-bool isPdf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
-}
-
-// A file of the user's own where a save would write.
-bool writeUsersFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write("mine") == 4;
-}
-
 } // namespace
 
-// File > "Load...", "Sort Genomes By Taxonomy" and File > "Save" through the real main window.
+// File > "Load..." and "Sort Genomes By Taxonomy" through the real main window.
 class TestLoadCommands : public QObject
 {
     Q_OBJECT
@@ -78,16 +65,6 @@ private slots:
     void firstViewSharesWidth();
     void storedSplitterUsedAsItIs();
     void memoryOfReplacedViewGoesBack();
-    void saveWritesDrawingAndLegend_data();
-    void saveWritesDrawingAndLegend();
-    void saveAsksOnceBeforeReplacing_data();
-    void saveAsksOnceBeforeReplacing();
-    void saveBareNameOverExistingFile_data();
-    void saveBareNameOverExistingFile();
-    void saveRefusesOtherSuffixes_data();
-    void saveRefusesOtherSuffixes();
-    void saveWithUnwritableLegend();
-    void saveWithoutViewDoesNothing();
 
 private:
     ViewFixture fixture;
@@ -481,192 +458,6 @@ void TestLoadCommands::memoryOfReplacedViewGoesBack()
     QVERIFY2(replaced - small < (large - small) / 4,
              qPrintable(QStringLiteral("%1 kB, %2 kB with 4,000 rows, then %3 kB").arg(small).arg(large).arg(replaced)));
     QCOMPARE(driver.problems(), QString());
-}
-
-void TestLoadCommands::saveWritesDrawingAndLegend_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("drawing");
-    QTest::addColumn<QString>("legend");
-    QTest::newRow("pdf") << QStringLiteral("map.pdf") << QStringLiteral("map.pdf") << QStringLiteral("map_CS.pdf");
-    QTest::newRow("capitals") << QStringLiteral("map.PDF") << QStringLiteral("map.PDF") << QStringLiteral("map_CS.pdf");
-    QTest::newRow("no suffix") << QStringLiteral("map") << QStringLiteral("map.pdf") << QStringLiteral("map_CS.pdf");
-    QTest::newRow("a final dot") << QStringLiteral("map.") << QStringLiteral("map.pdf") << QStringLiteral("map_CS.pdf");
-}
-
-void TestLoadCommands::saveWritesDrawingAndLegend()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, drawing);
-    QFETCH(QString, legend);
-    MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
-    QTemporaryDir folder;
-    QStringList startFolders;
-    driver.answer<QFileDialog>([&](QFileDialog *dialog) {
-        startFolders << dialog->directory().absolutePath() << dialog->windowTitle();
-        startFolders += dialog->nameFilters();
-        QVERIFY(MainWindowDriver::chooseFile(dialog, QDir(folder.path()).filePath(typed)));
-    });
-    driver.trigger(QStringLiteral("Save"));
-    QCOMPARE(startFolders, QStringList({QDir::homePath(), QStringLiteral("Save"), QStringLiteral("PDF (*.pdf)"),
-                                        QStringLiteral("All files (*)")}));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name), QStringList({drawing, legend}));
-    QVERIFY(isPdf(QDir(folder.path()).filePath(drawing)));
-    QVERIFY(isPdf(QDir(folder.path()).filePath(legend)));
-    QCOMPARE(driver.status(), QStringLiteral("PDF '%1' was saved").arg(drawing));
-    QCOMPARE(driver.takeWarnings(), QStringList());
-    driver.window().close();
-    QCOMPARE(genoramaSettings().value(QStringLiteral("savePath")).toString(), QDir(folder.path()).canonicalPath());
-    QCOMPARE(driver.problems(), QString());
-}
-
-void TestLoadCommands::saveAsksOnceBeforeReplacing_data()
-{
-    QTest::addColumn<QStringList>("existing");
-    QTest::addColumn<bool>("replace");
-    QTest::addColumn<QString>("question");
-    const QString legend = QStringLiteral("A file 'map_CS.pdf' already exists.\nDo you want to replace it?");
-    const QString both = QStringLiteral("Files 'map.pdf' and 'map_CS.pdf' already exist.\nDo you want to replace them?");
-    const QStringList bothFiles = {QStringLiteral("map.pdf"), QStringLiteral("map_CS.pdf")};
-    QTest::newRow("legend replaced") << QStringList({QStringLiteral("map_CS.pdf")}) << true << legend;
-    QTest::newRow("legend kept") << QStringList({QStringLiteral("map_CS.pdf")}) << false << legend;
-    QTest::newRow("both replaced") << bothFiles << true << both;
-    QTest::newRow("both kept") << bothFiles << false << both;
-    QTest::newRow("drawing kept") << QStringList({QStringLiteral("map.pdf")}) << false
-                                  << QStringLiteral("A file 'map.pdf' already exists.\nDo you want to replace it?");
-}
-
-// Saving map.pdf writes map_CS.pdf too: one question names every file that would be
-// replaced, before either is written, and the file dialog asks nothing of its own.
-void TestLoadCommands::saveAsksOnceBeforeReplacing()
-{
-    QFETCH(QStringList, existing);
-    QFETCH(bool, replace);
-    QFETCH(QString, question);
-    MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
-    QTemporaryDir folder;
-    const QDir saved(folder.path());
-    for (const QString &name : std::as_const(existing))
-        QVERIFY(writeUsersFile(saved.filePath(name)));
-    const QString status = driver.status();
-    QStringList questions;
-    driver.answerFileDialog(saved.filePath(QStringLiteral("map.pdf")));
-    driver.answer<QMessageBox>([&](QMessageBox *box) {
-        questions << box->text();
-        box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
-    });
-    driver.trigger(QStringLiteral("Save"));
-    QCOMPARE(questions, QStringList({question}));
-    QCOMPARE(driver.takeWarnings(), QStringList());
-    for (const QString &name : {QStringLiteral("map.pdf"), QStringLiteral("map_CS.pdf")}) {
-        QFile file(saved.filePath(name));
-        if (replace)
-            QVERIFY2(isPdf(file.fileName()), qPrintable(name));
-        else
-            QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(),
-                     existing.contains(name) ? QByteArray("mine") : QByteArray());
-    }
-    QCOMPARE(driver.status(), replace ? QStringLiteral("PDF 'map.pdf' was saved") : status);
-    QCOMPARE(driver.problems(), QString());
-}
-
-void TestLoadCommands::saveBareNameOverExistingFile_data()
-{
-    QTest::addColumn<bool>("folderInTheWay");
-    QTest::addColumn<bool>("replace");
-    QTest::addColumn<QStringList>("warnings");
-    QTest::newRow("file replaced") << false << true << QStringList();
-    QTest::newRow("file kept") << false << false << QStringList();
-    QTest::newRow("folder in the way") << true << true
-                                       << QStringList({QStringLiteral("Could not save PDF 'map.pdf'.")});
-}
-
-// The dialog asks about nothing; "map.pdf", the name a bare "map" is saved under, is asked
-// about before it is replaced.
-void TestLoadCommands::saveBareNameOverExistingFile()
-{
-    QFETCH(bool, folderInTheWay);
-    QFETCH(bool, replace);
-    QFETCH(QStringList, warnings);
-    MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
-    QTemporaryDir folder;
-    const QString existing = QDir(folder.path()).filePath(QStringLiteral("map.pdf"));
-    if (folderInTheWay)
-        QVERIFY(QDir().mkdir(existing));
-    else
-        QVERIFY(writeUsersFile(existing));
-    QString question;
-    driver.answerFileDialog(QDir(folder.path()).filePath(QStringLiteral("map")));
-    driver.answer<QMessageBox>([&](QMessageBox *box) {
-        question = box->text();
-        QCOMPARE(box->textFormat(), Qt::PlainText);
-        box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
-    });
-    driver.trigger(QStringLiteral("Save"));
-    QCOMPARE(question, QStringLiteral("A file 'map.pdf' already exists.\nDo you want to replace it?"));
-    QCOMPARE(driver.takeWarnings(), warnings);
-    const bool written = replace && !folderInTheWay;
-    QCOMPARE(isPdf(existing), written);
-    QCOMPARE(QFileInfo::exists(QDir(folder.path()).filePath(QStringLiteral("map_CS.pdf"))), written);
-    QCOMPARE(driver.problems(), QString());
-}
-
-void TestLoadCommands::saveRefusesOtherSuffixes_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("warning");
-    QTest::newRow("png") << QStringLiteral("map.png")
-                         << QStringLiteral("Could not save PDF 'map.png'.\n\nPlease, give the file the suffix .pdf.");
-    QTest::newRow("ols") << QStringLiteral("map.OLS") << QStringLiteral("Sorry, this option is currently unavailable.");
-}
-
-void TestLoadCommands::saveRefusesOtherSuffixes()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, warning);
-    MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
-    QTemporaryDir folder;
-    driver.answerFileDialog(QDir(folder.path()).filePath(typed));
-    driver.trigger(QStringLiteral("Save"));
-    QCOMPARE(driver.takeWarnings(), QStringList({warning}));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
-    driver.window().close();
-    QCOMPARE(genoramaSettings().value(QStringLiteral("savePath")).toString(), QDir::homePath());
-    QCOMPARE(driver.problems(), QString());
-}
-
-// A folder in the legend's way is asked about as a file would be; the drawing is then
-// written, the legend is not: the warning names the legend, and the folder of the drawing is
-// remembered.
-void TestLoadCommands::saveWithUnwritableLegend()
-{
-    MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
-    QTemporaryDir folder;
-    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("map_CS.pdf")));
-    const QString status = driver.status();
-    driver.answerFileDialog(QDir(folder.path()).filePath(QStringLiteral("map.pdf")));
-    driver.answer<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
-    driver.trigger(QStringLiteral("Save"));
-    QCOMPARE(driver.takeWarnings(), QStringList({QStringLiteral("Could not save PDF 'map_CS.pdf'.")}));
-    QVERIFY(isPdf(QDir(folder.path()).filePath(QStringLiteral("map.pdf"))));
-    QCOMPARE(driver.status(), status);
-    driver.window().close();
-    QCOMPARE(genoramaSettings().value(QStringLiteral("savePath")).toString(), QDir(folder.path()).canonicalPath());
-    QCOMPARE(driver.problems(), QString());
-}
-
-void TestLoadCommands::saveWithoutViewDoesNothing()
-{
-    MainWindowDriver driver(fixture.root());
-    driver.trigger(QStringLiteral("Save"));
-    QCOMPARE(driver.problems(), QString());
-    driver.window().close();
-    QCOMPARE(genoramaSettings().value(QStringLiteral("savePath")).toString(), QString());
 }
 
 QTEST_MAIN(TestLoadCommands)

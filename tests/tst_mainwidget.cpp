@@ -252,7 +252,8 @@ void TestMainWidget::exportPdf_data()
 }
 
 // The drawing goes to the file and the legend beside it, each on a page of its scene's size,
-// under the wait cursor; the result says which file could not be written.
+// under the wait cursor; or, when either cannot be written, neither is, and the result says
+// which one failed and why.
 void TestMainWidget::exportPdf()
 {
     QFETCH(QString, target);
@@ -278,10 +279,14 @@ void TestMainWidget::exportPdf()
     QCOMPARE(int(result.outcome), outcome);
     QCOMPARE(result.legendFileName, out.filePath(legendFile));
     QVERIFY(!QApplication::overrideCursor());
-    if (outcome == PdfExport::DrawingNotSaved) {
-        QVERIFY(!QFileInfo(out.filePath(legendFile)).exists());
+    if (outcome != PdfExport::Saved) {
+        QVERIFY(!result.reason.isEmpty());
+        for (const QString &file : {target, legendFile})
+            QCOMPARE(QFileInfo(out.filePath(file)).isDir(), file == folderInTheWay);
+        QCOMPARE(QDir(QFileInfo(out.filePath(target)).path()).entryList(QDir::Files | QDir::Hidden), QStringList());
         return;
     }
+    QVERIFY(result.reason.isEmpty());
     QCOMPARE(probe->shapes, QList<int> {int(Qt::WaitCursor)});
     const PdfFile drawing = readPdf(out.filePath(target));
     QVERIFY(drawing.valid);
@@ -291,8 +296,6 @@ void TestMainWidget::exportPdf()
     QCOMPARE(QDir(out.filePath(QStringLiteral("x.y"))).exists(QStringLiteral("out_CS.pdf")),
              target.startsWith(QStringLiteral("x.y")));
     QVERIFY(!out.exists(QStringLiteral("x_CS.pdf")));
-    if (outcome == PdfExport::LegendNotSaved)
-        return;
     const PdfFile legend = readPdf(out.filePath(legendFile));
     QVERIFY(legend.valid);
     QCOMPARE(legend.pages, 1);
@@ -358,7 +361,10 @@ void TestMainWidget::longDrawingPage()
     const auto database = load();
     MainWidget widget(database.get(), nullptr);
     setUpCentralWidget(widget);
-    widget.findChild<TopWidget *>()->scene()->setSceneRect(-20, 0, 600, 48000);
+    GraphicsScene *scene = widget.findChild<TopWidget *>()->scene();
+    QRectF tall = scene->sceneRect();
+    tall.setHeight(80 * tall.width());
+    scene->setSceneRect(tall);
     const QString path = QDir(folder.path()).filePath(QStringLiteral("long.pdf"));
     QCOMPARE(widget.exportPdf(path).outcome, PdfExport::Saved);
     const PdfFile drawing = readPdf(path);

@@ -76,6 +76,7 @@ private:
     bool replaceView(const QString &listPath, const QString &loadedMessage);
     bool mayReplace(const QString &fileName);
     void savePdf(const QString &fileName);
+    void warnNotSaved(const QString &fileName, const QString &reason);
     QString currentDatabaseFolder() const;
     bool hasView() const;
 

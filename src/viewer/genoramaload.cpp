@@ -1,6 +1,7 @@
 // The commands that make, arrange and export the view: load, sort and save.
 #include "genorama.h"
 
+#include "atomicfileset.h"
 #include "database.h"
 #include "freedmemory.h"
 #include "mainwidget.h"
@@ -104,20 +105,25 @@ void Genorama::save()
         // A name that ends in "." has its dot already.
         fileName += fileName.endsWith(QLatin1Char('.')) ? QStringLiteral("pdf") : QStringLiteral(".pdf");
     } else if (suffix != QLatin1String("pdf")) {
-        warn(tr("Could not save PDF '%1'.\n\nPlease, give the file the suffix .pdf.")
-                 .arg(QFileInfo(fileName).fileName()));
+        warnNotSaved(fileName, tr("Please, give the file the suffix .pdf"));
         return;
     }
     if (mayReplace(fileName))
         savePdf(fileName);
 }
 
-// The drawing's file and the legend's beside it: when either exists, the user is asked once,
-// before anything is written, about the files that would be replaced.
+// The drawing's file and the legend's beside it: a name taken by a folder or anything else
+// that is not a file is refused before anything is written; when either file exists, the user
+// is asked once about the files that would be replaced.
 bool Genorama::mayReplace(const QString &fileName)
 {
     QStringList existing;
     for (const QString &file : {fileName, MainWidget::legendFileName(fileName)}) {
+        const QString refusal = AtomicFileSet::refusal(file);
+        if (!refusal.isEmpty()) {
+            warnNotSaved(file, refusal);
+            return false;
+        }
         if (QFileInfo::exists(file))
             existing.append(QFileInfo(file).fileName());
     }
@@ -129,6 +135,7 @@ bool Genorama::mayReplace(const QString &fileName)
                                    .arg(existing.first(), existing.last()));
 }
 
+// Either both files are saved or neither is, and the warning names the one that could not be.
 void Genorama::savePdf(const QString &fileName)
 {
     const QFileInfo file(fileName);
@@ -139,14 +146,19 @@ void Genorama::savePdf(const QString &fileName)
         showStatus(tr("PDF '%1' was saved").arg(file.fileName()));
         return;
     case PdfExport::DrawingNotSaved:
-        warn(tr("Could not save PDF '%1'.").arg(file.fileName()));
+        warnNotSaved(fileName, result.reason);
         return;
     case PdfExport::LegendNotSaved:
-        // The drawing is written; only its legend is missing.
-        savePath = file.canonicalPath();
-        warn(tr("Could not save PDF '%1'.").arg(QFileInfo(result.legendFileName).fileName()));
+        warnNotSaved(result.legendFileName, result.reason);
         return;
     }
+}
+
+// The reason, when there is one, follows the warning after an empty line.
+void Genorama::warnNotSaved(const QString &fileName, const QString &reason)
+{
+    const QString warning = tr("Could not save PDF '%1'.").arg(QFileInfo(fileName).fileName());
+    warn(reason.isEmpty() ? warning : warning + QStringLiteral("\n\n") + reason + QLatin1Char('.'));
 }
 
 void Genorama::showUnavailable()

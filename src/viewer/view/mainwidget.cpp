@@ -1,5 +1,6 @@
 #include "mainwidget.h"
 
+#include "atomicfileset.h"
 #include "bottomwidget.h"
 #include "genorama.h"
 #include "graphicsscene.h"
@@ -7,10 +8,11 @@
 #include "topwidget.h"
 
 #include <QApplication>
+#include <QGraphicsItem>
 #include <QGridLayout>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QSplitter>
 
 #include <algorithm>
@@ -39,6 +41,18 @@ QPageLayout pageFor(const QRectF &sceneRect)
                       std::max(shortest, sceneRect.height() * scale));
     return QPageLayout(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch),
                        QPageLayout::Portrait, QMarginsF());
+}
+
+// The scene's rectangle, grown to hold every item shown whole: in the tree the rectangle ends
+// at the last row's baseline, where the arrowheads' outlines reach half a pen below.
+QRectF wholeItemsRect(const QGraphicsScene *scene)
+{
+    QRectF rect = scene->sceneRect();
+    const QList<QGraphicsItem *> items = scene->items(Qt::AscendingOrder);
+    for (const QGraphicsItem *item : items)
+        if (item->isVisible())
+            rect |= item->sceneBoundingRect();
+    return rect;
 }
 
 } // namespace
@@ -237,7 +251,8 @@ void MainWidget::shareWidth()
 }
 
 // The scene is looked for before any file is opened, so that an export without a drawing
-// leaves a file of that name as it was.
+// leaves a file of that name as it was. Both files are written in full before either
+// target is replaced, so a failure leaves the user's files as they were.
 PdfExport MainWidget::exportPdf(const QString &fileName)
 {
     const QString legendName = legendFileName(fileName);
@@ -245,27 +260,37 @@ PdfExport MainWidget::exportPdf(const QString &fileName)
     const WaitCursor waitCursor;
     GraphicsScene *scene = neighborhoodPane->scene();
     if (!scene)
-        return {PdfExport::DrawingNotSaved, legendName};
+        return {PdfExport::DrawingNotSaved, legendName, QString()};
     // Clears the selection, so that the drawing shows no gene selected.
     resetAnnotation();
-    if (!writePdf(scene, fileName))
-        return {PdfExport::DrawingNotSaved, legendName};
-    if (!writePdf(legend->legendScene(), legendName))
-        return {PdfExport::LegendNotSaved, legendName};
-    return {PdfExport::Saved, legendName};
+    AtomicFileSet files;
+    const auto notSaved = [&](PdfExport::Outcome outcome) {
+        return PdfExport {outcome, legendName, files.errorString()};
+    };
+    if (!writePdf(scene, files.add(fileName)))
+        return notSaved(PdfExport::DrawingNotSaved);
+    if (!writePdf(legend->legendScene(), files.add(legendName)))
+        return notSaved(PdfExport::LegendNotSaved);
+    if (!files.commit())
+        return notSaved(files.failedTarget() == legendName ? PdfExport::LegendNotSaved : PdfExport::DrawingNotSaved);
+    return {PdfExport::Saved, legendName, QString()};
 }
 
-// The whole scene on one page of its own proportions.
-bool MainWidget::writePdf(QGraphicsScene *scene, const QString &fileName)
+// The whole scene on one page of its own proportions, in the resolution of a printer's
+// high-resolution mode. A PDF writer on a device of ours, unlike a printer writing to a file
+// name, leaves every failed write to be seen on the device.
+bool MainWidget::writePdf(QGraphicsScene *scene, QIODevice *device)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
-    printer.setPageLayout(pageFor(scene->sceneRect()));
-    QPainter painter;
-    if (!painter.begin(&printer))
+    if (!device)
         return false;
-    scene->render(&painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
+    const QRectF page = wholeItemsRect(scene);
+    QPdfWriter writer(device);
+    writer.setResolution(1200);
+    writer.setPageLayout(pageFor(page));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    scene->render(&painter, QRectF(), page, Qt::KeepAspectRatio);
     return painter.end();
 }
 

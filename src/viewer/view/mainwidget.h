@@ -13,17 +13,20 @@ class QColor;
 class QPoint;
 class QResizeEvent;
 class QGraphicsScene;
+class QIODevice;
 class QSplitter;
 class RightWidget;
 class TopWidget;
 
-// What MainWidget::exportPdf wrote: the drawing to the chosen file, then the legend to
-// legendFileName beside it. The legend is not tried when the drawing could not be written.
+// What MainWidget::exportPdf did: the drawing went to the chosen file and the legend to
+// legendFileName beside it, or neither did, and the outcome names the file that could not be
+// written, with the system's reason when it gave one.
 struct PdfExport
 {
     enum Outcome { Saved, DrawingNotSaved, LegendNotSaved };
     Outcome outcome;
     QString legendFileName;
+    QString reason;
 };
 
 // The main window's central widget while a list is loaded: the neighbourhood pane above the
@@ -90,7 +93,7 @@ private:
     void shareWidth();
     void replaceNeighborhoodPane();
     void showGene(const QString &id, const int &row);
-    static bool writePdf(QGraphicsScene *scene, const QString &fileName);
+    static bool writePdf(QGraphicsScene *scene, QIODevice *device);
     using PaneColoring = void (TopWidget::*)(const int &, const int &, const int &, const int &, const int &,
                                              BottomWidget *);
     void color(int mode, PaneColoring coloring);

@@ -3,6 +3,7 @@
 #include "topwidget.h"
 #include "mainwindowdriver.h"
 #include "namedpipe.h"
+#include "splitterdrag.h"
 #include "viewfixture.h"
 #include "viewitems.h"
 
@@ -38,6 +39,42 @@ qint64 residentKilobytes()
     return statm.readAll().split(' ').value(1).toLongLong() * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// A splitter state laid out as QSplitter::saveState writes it, with a count of sizes of its
+// own: a count larger than the sizes written runs past the end.
+QByteArray splitterState(Qt::Orientation orientation, const QList<int> &sizes, qint32 handleWidth,
+                         quint32 count)
+{
+    QByteArray state;
+    QDataStream stream(&state, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_5_0);
+    stream << qint32(0xff) << qint32(1) << count;
+    for (const int size : sizes)
+        stream << qint32(size);
+    stream << false << handleWidth << true << qint32(orientation) << false;
+    return state;
+}
+
+// The splitter beside the annotation pane, and the one under the drawing.
+QSplitter *mainSplitter(const MainWidget *view)
+{
+    return view->findChild<QSplitter *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QSplitter *leftSplitter(const MainWidget *view)
+{
+    return mainSplitter(view)->findChild<QSplitter *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// What a user sees of the two splitters: which way each runs, its handle and its panes.
+QString splitterLayout(const MainWidget *view)
+{
+    QString layout;
+    QDebug out(&layout);
+    for (const QSplitter *splitter : {mainSplitter(view), leftSplitter(view)})
+        out << splitter->orientation() << splitter->handleWidth() << splitter->sizes();
+    return layout;
+}
+
 } // namespace
 
 // File > "Load..." and "Sort Genomes By Taxonomy" through the real main window.
@@ -64,6 +101,8 @@ private slots:
     void firstViewSharesWidth_data();
     void firstViewSharesWidth();
     void storedSplitterUsedAsItIs();
+    void damagedSplitterStateIgnored_data();
+    void damagedSplitterStateIgnored();
     void memoryOfReplacedViewGoesBack();
 
 private:
@@ -427,6 +466,69 @@ void TestLoadCommands::storedSplitterUsedAsItIs()
     driver.window().resize(1000, 600);
     QTRY_COMPARE(driver.view()->width(), 1000);
     QCOMPARE(pane->width(), paneWidth);
+    QCOMPARE(driver.problems(), QString());
+}
+
+void TestLoadCommands::damagedSplitterStateIgnored_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("state");
+    const struct
+    {
+        const char *key;
+        const char *name;
+        Qt::Orientation orientation;
+    } splitters[] = {{"mainSplitterPos", "beside the annotation pane", Qt::Horizontal},
+                     {"leftSplitterPos", "under the drawing", Qt::Vertical}};
+    for (const auto &splitter : splitters) {
+        const QString key = QLatin1String(splitter.key);
+        const Qt::Orientation orientation = splitter.orientation;
+        // Qt's layout spins for ever on it.
+        QTest::addRow("handle width 2147483647 %s", splitter.name)
+            << key << splitterState(orientation, {500, 300}, 2147483647, 2);
+        // The drawing squeezed to a sliver.
+        QTest::addRow("handle width 100000 %s", splitter.name)
+            << key << splitterState(orientation, {500, 300}, 100000, 2);
+        // What follows the sizes reads as zero: a vertical splitter of no handle.
+        QTest::addRow("1000 sizes %s", splitter.name) << key << splitterState(orientation, {500, 300}, -1, 1000);
+        QTest::addRow("a negative size %s", splitter.name) << key << splitterState(orientation, {500, -300}, -1, 2);
+        const Qt::Orientation turned = orientation == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal;
+        QTest::addRow("turned %s", splitter.name) << key << splitterState(turned, {500, 300}, -1, 2);
+    }
+}
+
+// A stored splitter state that the splitter could not have written is ignored: the load ends
+// with the layout of a first view, and the next move of that splitter stores a sound state,
+// which the next load restores.
+void TestLoadCommands::damagedSplitterStateIgnored()
+{
+    QFETCH(QString, key);
+    QFETCH(QByteArray, state);
+    const QString list = lists.write(ViewFixture::mixedList);
+    QString firstView;
+    {
+        MainWindowDriver driver(fixture.root());
+        driver.window().resize(1000, 600);
+        QVERIFY(driver.load(list));
+        QTRY_COMPARE(driver.view()->width(), 1000);
+        firstView = splitterLayout(driver.view());
+    }
+    MainWindowDriver driver(fixture.root(), {{key, state}});
+    driver.window().resize(1000, 600);
+    QVERIFY(driver.load(list));
+    QTRY_COMPARE(driver.view()->width(), 1000);
+    QCOMPARE(splitterLayout(driver.view()), firstView);
+
+    QSplitter *moved =
+        key == QLatin1String("mainSplitterPos") ? mainSplitter(driver.view()) : leftSplitter(driver.view());
+    const QPoint offset = moved->orientation() == Qt::Horizontal ? QPoint(-60, 0) : QPoint(0, -40);
+    dragHandle(moved, 1, offset);
+    QTRY_COMPARE(genoramaSettings().value(key).toByteArray(), moved->saveState());
+    const QString placed = splitterLayout(driver.view());
+    QVERIFY(placed != firstView);
+    QVERIFY(driver.load(list));
+    QTRY_COMPARE(splitterLayout(driver.view()), placed);
+    QCOMPARE(driver.takeWarnings(), QStringList());
     QCOMPARE(driver.problems(), QString());
 }
 

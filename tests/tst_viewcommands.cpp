@@ -3,6 +3,7 @@
 #include "colortextedit.h"
 #include "database.h"
 #include "fixturedatabase.h"
+#include "fulldisk.h"
 #include "listfolder.h"
 #include "loadcolorschemedialog.h"
 #include "mainwindowdriver.h"
@@ -55,6 +56,17 @@ void blockSettingsStore()
     QVERIFY(QDir(folder).removeRecursively());
     QFile blocker(folder);
     QVERIFY(blocker.open(QIODevice::WriteOnly));
+}
+
+// The colour that the next start of the program reads for the key: the store's file as it
+// lies on disk, read afresh (Qt answers every settings object of the file from its cache).
+QColor colorOnDisk(const QString &key)
+{
+    const QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("copy.conf"));
+    if (!QFile::copy(genoramaSettings().fileName(), copy))
+        return QColor();
+    return QSettings(copy, QSettings::IniFormat).value(key).value<QColor>();
 }
 
 QStringList sorted(QStringList list)
@@ -162,6 +174,8 @@ private slots:
     void chooseColor();
     void unwritableSettings_data();
     void unwritableSettings();
+    void refusedColorNeverShown_data();
+    void refusedColorNeverShown();
     void commandsLeaveRowsAsBuilt_data();
     void commandsLeaveRowsAsBuilt();
 
@@ -819,6 +833,67 @@ void TestViewCommands::unwritableSettings()
              QStringList({QStringLiteral("Could not save the settings.\n\nThe file '%1' cannot be written.").arg(file)}));
     QCOMPARE(driver.status(), status);
     QCOMPARE(ViewItems::legendColor(driver.view(), QStringLiteral("COG0002")), before);
+    QCOMPARE(driver.problems(), QString());
+}
+
+void TestViewCommands::refusedColorNeverShown_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("a color scheme") << QStringLiteral("Load Color Scheme...") << QStringLiteral("COG0002")
+                                    << QStringLiteral("By COGs");
+    QTest::newRow("a legend color") << QStringLiteral("Set Color") << QStringLiteral("COG0002")
+                                    << QStringLiteral("By COGs");
+    // PF00001 has no colour until the list is coloured by domains.
+    QTest::newRow("a color scheme for a key without color")
+        << QStringLiteral("Load Color Scheme...") << QStringLiteral("PF00001") << QStringLiteral("By Domains");
+}
+
+// A colour refused by a store that can be read but not written is never shown: not by the
+// colourings that follow, nor once the store takes writes again, nor at the next start. The
+// key keeps its colour, or gets a random one (which never has a channel of 255) when it had
+// none.
+void TestViewCommands::refusedColorNeverShown()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, key);
+    QFETCH(QString, mode);
+    const QColor refused = Qt::blue;
+    MainWindowDriver driver(fixture.root());
+    const QString list = lists.write(ViewFixture::mixedList);
+    QVERIFY(driver.load(list));
+    const QColor before = genoramaSettings().value(key).value<QColor>();
+    {
+        const FullDisk full;
+        QVERIFY(full.isFull());
+        if (command == QLatin1String("Set Color")) {
+            driver.answerColorDialog(refused);
+            driver.window().chooseColor(key, before);
+        } else {
+            driver.answer<LoadColorSchemeDialog>([&key](LoadColorSchemeDialog *dialog) {
+                pasteAndAccept(dialog, key + QStringLiteral("\t#0000ff"), QStringLiteral("Save"));
+            });
+            driver.trigger(command);
+        }
+        QCOMPARE(driver.takeWarnings(),
+                 QStringList({QStringLiteral("Could not save the settings.\n\nThe file '%1' cannot be written.")
+                                  .arg(genoramaSettings().fileName())}));
+        driver.trigger(mode == QLatin1String("By COGs") ? QStringLiteral("By Domains") : QStringLiteral("By COGs"));
+        driver.trigger(mode);
+        const QColor shown = ViewItems::legendColor(driver.view(), key);
+        QVERIFY(shown.isValid());
+        QVERIFY2(shown != refused, qPrintable(shown.name()));
+        if (before.isValid())
+            QCOMPARE(shown, before);
+    }
+    QVERIFY(driver.load(list));
+    const QColor next = ViewItems::legendColor(driver.view(), key);
+    QVERIFY2(next.isValid() && next != refused, qPrintable(next.name()));
+    if (before.isValid())
+        QCOMPARE(next, before);
+    QCOMPARE(colorOnDisk(key), next);
+    QCOMPARE(driver.takeWarnings(), QStringList());
     QCOMPARE(driver.problems(), QString());
 }
 

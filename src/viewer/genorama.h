@@ -1,5 +1,8 @@
 #pragma once
 
+#include "colorscheme.h"
+
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 
@@ -87,6 +90,7 @@ private:
     void reapplyColorMode();
     void copyThresholdsToView();
     bool storeColor(const QString &key, const QColor &color);
+    bool storeColors(const QList<ColorScheme::Entry> &colors);
 
     Database *database;
     int neighborhoodRadius = 0;

@@ -14,6 +14,20 @@
 #include <QColorDialog>
 #include <QMenu>
 #include <QPoint>
+#include <QVariant>
+
+#include <optional>
+
+namespace {
+
+// A setting as it stood before a write: its value, or none.
+struct EarlierValue
+{
+    QString key;
+    std::optional<QVariant> value;
+};
+
+} // namespace
 
 void Genorama::colorArchitectures()
 {
@@ -29,21 +43,15 @@ void Genorama::colorArchitectures()
     showStatus(tr("Loaded protein architectures were colored"));
 }
 
-// One write of the store for the whole scheme: every write saves all the colours stored. A
-// scheme that did not reach the store changes nothing and is not reported as loaded.
+// A scheme that did not reach the store changes nothing and is not reported as loaded.
 void Genorama::loadColorScheme()
 {
     LoadColorSchemeDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QList<ColorScheme::Entry> entries = ColorScheme::entries(dialog.colorScheme());
-    if (!entries.isEmpty()) {
-        QSettings settings = genoramaSettings();
-        for (const ColorScheme::Entry &entry : entries)
-            settings.setValue(entry.key, entry.color);
-        if (!saveSettings(settings))
-            return;
-    }
+    if (!entries.isEmpty() && !storeColors(entries))
+        return;
     if (hasView())
         reapplyColorMode();
     if (entries.isEmpty())
@@ -54,9 +62,32 @@ void Genorama::loadColorScheme()
 
 bool Genorama::storeColor(const QString &key, const QColor &color)
 {
+    return storeColors({{key, color}});
+}
+
+// One write of the store for all the colours: every write saves all the colours stored. What
+// the store refuses is taken back: Qt keeps a value it could not write in a cache that every
+// settings object of the file reads, so the next colouring would paint it, and the next write
+// that the store takes would store it after all.
+bool Genorama::storeColors(const QList<ColorScheme::Entry> &colors)
+{
     QSettings settings = genoramaSettings();
-    settings.setValue(key, color);
-    return saveSettings(settings);
+    QList<EarlierValue> earlier;
+    for (const ColorScheme::Entry &color : colors) {
+        earlier.append({color.key, settings.contains(color.key) ? std::optional(settings.value(color.key))
+                                                                : std::nullopt});
+        settings.setValue(color.key, color.color);
+    }
+    if (saveSettings(settings))
+        return true;
+    // From the last, so that a key given twice gets back what it had before the first.
+    for (auto value = earlier.crbegin(); value != earlier.crend(); ++value) {
+        if (value->value)
+            settings.setValue(value->key, *value->value);
+        else
+            settings.remove(value->key);
+    }
+    return false;
 }
 
 void Genorama::showGeneMenu(const QPoint &screenPosition)

@@ -5,6 +5,7 @@
 #include "genorama.h"
 #include "graphicsscene.h"
 #include "rightwidget.h"
+#include "splitterstate.h"
 #include "topwidget.h"
 
 #include <QApplication>
@@ -211,11 +212,12 @@ QString MainWidget::currentArchitecture() const
     }
 }
 
-// A state never stored is empty and leaves its splitter as it is.
+// A state never stored, or one the splitter could not have written, leaves its splitter as it
+// is; the next move stores a sound one.
 void MainWidget::restoreSplitterState()
 {
-    verticalSplitter->restoreState(positions.leftSplitterState());
-    if (horizontalSplitter->restoreState(positions.mainSplitterState()))
+    SplitterState::restore(verticalSplitter, positions.leftSplitterState());
+    if (SplitterState::restore(horizontalSplitter, positions.mainSplitterState()))
         splitterPlaced = true;
 }
 

@@ -2,7 +2,10 @@
 //   pdf     the export of 2,000 rows of 21 genes (radius 10) as the drawing and its legend,
 //           against genoPlotR (Debian r-cran-genoplotr) drawing the same rows into a PDF
 //   click   the annotation of a gene of a 10 Mb genome, with its sequences, and of an
-//           intergenic space and a gene of --space bases (2 Mb by default) on it
+//           intergenic space and a gene of --space bases (2 Mb by default) on it; then, in
+//           the real main window, clicks on a gene of 1 kb, on one of 30,003 bases (a protein
+//           of 10,000 amino acids), on one whose locus is 1,000,000 characters and on one
+//           whose genome's lineage is 10,000,000
 //   scroll  one write of the scroll memory with 20,000 colours in the settings store
 //
 //   bench_annotation [--part pdf|click|scroll] [--rows N] [--space BASES] [--keep FOLDER]
@@ -14,14 +17,18 @@
 #include "centralwidget.h"
 #include "database.h"
 #include "drawing.h"
+#include "fixturedatabase.h"
 #include "gene.h"
 #include "graphicsscene.h"
 #include "mainwidget.h"
+#include "mainwindowdriver.h"
 #include "rightwidget.h"
+#include "scenemouse.h"
 #include "settings.h"
 #include "syntheticdatabase.h"
 #include "timing.h"
 #include "topwidget.h"
+#include "viewitems.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -30,6 +37,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -316,6 +324,75 @@ void benchmarkClick(const QString &folder, int space)
     benchmarkLargeAnnotations(widget, *database, key, huge, space);
 }
 
+FixtureDatabase::Gene fixtureGene(const QString &gi, int first, int last, const QString &protein)
+{
+    FixtureDatabase::Gene gene;
+    gene.gi = gi;
+    gene.accession = QStringLiteral("NP_%1.1").arg(gi);
+    gene.location = QStringLiteral("%1..%2").arg(first).arg(last);
+    gene.sequence = protein;
+    return gene;
+}
+
+// Each click as the user makes it, on the first drawn whole gene of the key, until the
+// window has painted its answer.
+void timeWindowClick(MainWindowDriver &driver, const QString &key, const QString &what)
+{
+    const QGraphicsItem *gene = nullptr;
+    const QList<Gene *> genes = ViewItems::itemsOf<Gene>(ViewItems::scene(driver.view()));
+    for (const Gene *item : genes)
+        if (!gene && item->isVisible() && item->data(Drawing::IsWholeGene).toBool()
+            && item->data(Drawing::GeneKey).toString() == key)
+            gene = item;
+    if (!gene) {
+        std::printf("%s: not drawn\n", qPrintable(what));
+        return;
+    }
+    QGraphicsView *view = ViewItems::scene(driver.view())->views().constFirst();
+    const QPointF centre = SceneMouse::centre(gene);
+    const double time = fastest(3, [&] {
+        SceneMouse::click(&driver.window(), view, Qt::LeftButton, centre);
+        QCoreApplication::processEvents();
+        driver.window().repaint();
+    });
+    std::printf("%-60s %7.2f ms\n", qPrintable(what + QStringLiteral(", painted, fastest of 3")), time);
+}
+
+// Genes whose annotation holds a long text, beside a common one, in two small genomes.
+void benchmarkWindowClicks()
+{
+    const QString bases = QString::fromLatin1(randomBases(40000));
+    FixtureDatabase files;
+    FixtureDatabase::Genome genome;
+    genome.folder = genome.accession = QStringLiteral("NC_000040");
+    genome.nucleotides = bases;
+    genome.genes = {fixtureGene(QStringLiteral("4001"), 1, 999, QString(332, QLatin1Char('M'))),
+                    fixtureGene(QStringLiteral("4002"), 1101, 31103, QString(10000, QLatin1Char('M'))),
+                    fixtureGene(QStringLiteral("4003"), 31201, 32100, QStringLiteral("MKV"))};
+    genome.genes[2].locus = QString(1'000'000, QLatin1Char('L'));
+    files.addGenome(genome);
+    FixtureDatabase::Genome lineage;
+    lineage.folder = lineage.accession = QStringLiteral("NC_000041");
+    lineage.nucleotides = bases;
+    lineage.lineage = QStringLiteral("Bacteria") + QString(10'000'000 - 8, QLatin1Char('x'));
+    lineage.genes = {fixtureGene(QStringLiteral("4101"), 1, 999, QString(332, QLatin1Char('M')))};
+    files.addGenome(lineage);
+    QTemporaryDir lists;
+    const QString list = writeFile(QDir(lists.path()).filePath(QStringLiteral("long.txt")),
+                                   QByteArrayLiteral("4001\n4002\n4003\n4101\n"));
+
+    MainWindowDriver driver(files.root());
+    driver.window().resize(1200, 800);
+    if (!driver.load(list)) {
+        std::printf("Could not load the long texts: %s\n", qPrintable(driver.takeWarnings().join(QLatin1Char(' '))));
+        return;
+    }
+    timeWindowClick(driver, QStringLiteral("4001"), QStringLiteral("window click, gene of 999 nucleotides"));
+    timeWindowClick(driver, QStringLiteral("4002"), QStringLiteral("window click, gene of 30,003 nucleotides"));
+    timeWindowClick(driver, QStringLiteral("4003"), QStringLiteral("window click, locus of 1,000,000 characters"));
+    timeWindowClick(driver, QStringLiteral("4101"), QStringLiteral("window click, lineage of 10,000,000 characters"));
+}
+
 void benchmarkScroll(int colours)
 {
     {
@@ -385,8 +462,10 @@ int main(int argc, char *argv[])
                        QDir(temporary.path()).filePath(QStringLiteral("settings")));
     if (wanted("pdf"))
         benchmarkPdf(temporary.path(), parser.value(rowsOption).toInt(), parser.value(keepOption));
-    if (wanted("click"))
+    if (wanted("click")) {
         benchmarkClick(temporary.path(), parser.value(spaceOption).toInt());
+        benchmarkWindowClicks();
+    }
     if (wanted("scroll"))
         benchmarkScroll(20000);
     return 0;

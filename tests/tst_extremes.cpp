@@ -6,6 +6,7 @@
 #include "viewitems.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QTextBlock>
@@ -57,6 +58,25 @@ QString bases(int first, int last)
 QString largeProtein()
 {
     return QStringLiteral("MKVLAAGGTTW").repeated(60606);
+}
+
+// A gene of a protein of 10,000 amino acids and its stop codon at the start of a linear
+// genome of its own, two genes after it with a space of as many bases before the last.
+const int longGeneLast = 30003;
+const int longSpaceFirst = 31001;
+const int longSpaceLast = 61003;
+// The longest field that the annotation shows whole.
+const int longestField = 32768;
+
+const QString &longGenome()
+{
+    static const QString bases = scrambledBases(62000);
+    return bases;
+}
+
+QString longProtein()
+{
+    return QStringLiteral("MKVLAAGGTTW").repeated(910).left(10000);
 }
 
 // The lines of the annotation text between a label's line and the next empty line, joined:
@@ -142,6 +162,10 @@ private slots:
     void cleanup();
     void largeAnnotation_data();
     void largeAnnotation();
+    void longSequences_data();
+    void longSequences();
+    void longFields_data();
+    void longFields();
     void coordinatesAtTheIntEnd_data();
     void coordinatesAtTheIntEnd();
 
@@ -164,6 +188,26 @@ void TestExtremes::initTestCase()
     large.genes[1].sequence = largeProtein();
     large.genes[2].location = QStringLiteral("%1..%2").arg(largeGeneLast + 101).arg(largeGeneLast + 1000);
     files.addGenome(large);
+
+    FixtureDatabase::Genome longGenes;
+    longGenes.folder = longGenes.accession = QStringLiteral("NC_000050");
+    longGenes.definition = QStringLiteral("Testus example strain 1 contig 1");
+    longGenes.nucleotides = longGenome();
+    longGenes.genes = FixtureDatabase::genes(3, 5001);
+    longGenes.genes[0].location = QStringLiteral("1..%1").arg(longGeneLast);
+    longGenes.genes[0].sequence = longProtein();
+    longGenes.genes[1].location = QStringLiteral("30101..%1").arg(longSpaceFirst - 1);
+    longGenes.genes[1].locus = QString(longestField, QLatin1Char('L'));
+    longGenes.genes[2].location = QStringLiteral("%1..61903").arg(longSpaceLast + 1);
+    longGenes.genes[2].locus = QString(1000000, QLatin1Char('L'));
+    files.addGenome(longGenes);
+
+    // A lineage of one section of ten million characters.
+    FixtureDatabase::Genome longLineage;
+    longLineage.folder = longLineage.accession = QStringLiteral("NC_000051");
+    longLineage.lineage = QStringLiteral("Bacteria") + QString(10000000 - 8, QLatin1Char('a'));
+    longLineage.genes = FixtureDatabase::genes(1, 5101);
+    files.addGenome(longLineage);
 
     // The last gene ends at the last coordinate an int holds, on either strand.
     for (const char *strand : {"1", "-1"}) {
@@ -258,6 +302,76 @@ void TestExtremes::largeAnnotation()
     const QList<int> shown = lineLengths(document, first, lines);
     QCOMPARE(shown.size(), lines);
     QCOMPARE(shown, paragraphLineLengths(document, first, sequence.left(lines * shown.first() * 2), lines));
+}
+
+void TestExtremes::longSequences_data()
+{
+    QTest::addColumn<bool>("gene");
+    QTest::addColumn<QStringList>("sequences");
+    const QString space = longGenome().mid(longSpaceFirst - 1, longSpaceLast - longSpaceFirst + 1);
+    QTest::newRow("gene of 10,000 amino acids")
+        << true << QStringList {longProtein(), longGenome().left(longGeneLast)};
+    QTest::newRow("space of 30,003 bases") << false << QStringList {space, Database::reverseComplement(space)};
+}
+
+// A sequence as long as a gene of 10,000 amino acids is one paragraph of the whole of it, and
+// what the user copies of the pane holds it without a line break.
+void TestExtremes::longSequences()
+{
+    QFETCH(bool, gene);
+    QFETCH(QStringList, sequences);
+    QVERIFY(driver->load(lists.write(QByteArray("5001\n"))));
+    const QGraphicsItem *item = gene ? wholeGene(driver->view(), QStringLiteral("5001"))
+                                     : static_cast<const QGraphicsItem *>(space(driver->view(), longSpaceFirst));
+    QVERIFY(item);
+    click(item);
+
+    auto *browser = annotationPane(*driver->view())->findChild<QTextBrowser *>();
+    QStringList paragraphs;
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+        paragraphs.append(block.text());
+    for (const QString &sequence : sequences)
+        QVERIFY(paragraphs.contains(sequence));
+
+    QApplication::clipboard()->clear();
+    QTest::keyClick(browser->viewport(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(browser->viewport(), Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    QVERIFY(copied.startsWith(QStringLiteral("Accession:\tNC_000050\n")));
+    for (const QString &sequence : sequences)
+        QVERIFY(copied.contains(QLatin1Char('\n') + sequence + QLatin1Char('\n'))
+                || copied.endsWith(QLatin1Char('\n') + sequence));
+}
+
+void TestExtremes::longFields_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("locus of 32,768 characters, whole")
+        << QStringLiteral("5002") << QStringLiteral("Locus:\t") + QString(longestField, QLatin1Char('L'));
+    QTest::newRow("locus of a million characters, cut")
+        << QStringLiteral("5003")
+        << QStringLiteral("Locus:\t") + QString(longestField, QLatin1Char('L'))
+               + QStringLiteral("… (1000000 characters)");
+    QTest::newRow("lineage of ten million characters, cut")
+        << QStringLiteral("5101")
+        << QStringLiteral("Domain:\tBacteria") + QString(longestField - 8, QLatin1Char('a'))
+               + QStringLiteral("… (10000000 characters)");
+}
+
+// A field of any length is one paragraph: the whole field while a paragraph lays out at once,
+// else as much of it and how long it is.
+void TestExtremes::longFields()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, field);
+    QVERIFY(driver->load(lists.write(key.toLatin1() + '\n')));
+    const Gene *gene = wholeGene(driver->view(), key);
+    QVERIFY(gene);
+    click(gene);
+    const QStringList lines = shownText(*driver->view()).split(QLatin1Char('\n'));
+    QVERIFY(lines.contains(field));
+    QCOMPARE(annotationPane(*driver->view())->geneId(), key);
 }
 
 void TestExtremes::coordinatesAtTheIntEnd_data()

@@ -17,6 +17,7 @@ public:
         QString accession;
         QString strand = QStringLiteral("1");
         QString location;
+        QString locus; // locus_<gi> when empty
         QString description = QStringLiteral("hypothetical protein");
         QString sequence = QStringLiteral("MKV");
     };
@@ -63,8 +64,9 @@ public:
         for (const Gene &gene : genome.genes) {
             gis << gene.gi;
             ids << gene.accession;
-            proteins << QStringLiteral(">gi|%1|ref|%2|%3|%4|locus_%1|0|%5|%6")
-                            .arg(gene.gi, gene.accession, gene.strand, gene.location,
+            const QString locus = gene.locus.isEmpty() ? QStringLiteral("locus_") + gene.gi : gene.locus;
+            proteins << QStringLiteral(">gi|%1|ref|%2|%3|%4|%5|0|%6|%7")
+                            .arg(gene.gi, gene.accession, gene.strand, gene.location, locus,
                                  gene.description, genome.accession)
                      << gene.sequence << QString();
         }

@@ -85,6 +85,10 @@ void AnnotationText::addParagraph(const QString &text, const QTextCharFormat &fo
 
 void AnnotationText::addSequence(const QString &sequence, const QTextCharFormat &format)
 {
+    if (sequence.size() <= longestParagraph) {
+        addParagraph(sequence, format);
+        return;
+    }
     startParagraph(format);
     const qsizetype length = lineLength(sequence, format.font()) * linesPerParagraph;
     QString paragraphs;

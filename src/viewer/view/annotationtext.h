@@ -29,11 +29,18 @@ public:
 
     void addParagraph(const QString &text);
     void addParagraph(const QString &text, const QTextCharFormat &format);
-    // A sequence, in paragraphs of a few whole lines each, a line as many characters as the
-    // document's width holds of the sequence's widest one: it reads as one paragraph of it
-    // would. Qt takes time that grows with the square of a paragraph's length to break it
-    // into lines, minutes for one of a million characters; short paragraphs take time in
-    // proportion to their number.
+    // Qt breaks a word longer than a line, such as a sequence, into lines in time that grows
+    // with the square of its length: each line is first tried at a word boundary, a search
+    // to the end of the word, before it is broken anywhere. Only a wrap mode that breaks
+    // anywhere skips that search, and it holds for every paragraph of a document alike,
+    // breaking the words of descriptions and names too. A paragraph of this many characters
+    // is laid out in a few tens of milliseconds, one of a million in minutes.
+    static constexpr qsizetype longestParagraph = 1 << 15;
+
+    // A sequence as one paragraph. One longer than longestParagraph goes in paragraphs of a
+    // few whole lines each, a line as many characters as the document's width holds of the
+    // sequence's widest one: it reads as one paragraph of it would, and takes time in
+    // proportion to its length.
     void addSequence(const QString &sequence, const QTextCharFormat &format);
     // A new paragraph that begins with the text as a link to the page.
     void addLink(const QString &text, const QUrl &page);

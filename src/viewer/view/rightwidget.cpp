@@ -80,18 +80,18 @@ void RightWidget::showGene(const QString &key, const int &minimumBitScore, const
     AnnotationText text = startText();
     addGenome(text, key, database);
     text.addParagraph(QString());
-    text.addParagraph(tr("Gi:\t%1").arg(key));
-    text.addParagraph(tr("Id:\t%1").arg(database->proteinAccession(key)));
-    text.addParagraph(tr("Locus:\t%1").arg(database->locus(key)));
-    text.addParagraph(tr("Description:\t%1").arg(database->proteinDescription(key)));
+    addField(text, tr("Gi:\t%1"), key);
+    addField(text, tr("Id:\t%1"), database->proteinAccession(key));
+    addField(text, tr("Locus:\t%1"), database->locus(key));
+    addField(text, tr("Description:\t%1"), database->proteinDescription(key));
     text.addParagraph(QString());
-    text.addParagraph(tr("Frame:\t%1").arg(database->frame(key)));
+    addField(text, tr("Frame:\t%1"), database->frame(key));
     const int strand = database->strand(key);
     if (strand > 0)
         text.addParagraph(tr("Strand:\t\"+\" (5'-3')"));
     else if (strand < 0)
         text.addParagraph(tr("Strand:\t\"-\" (3'-5')"));
-    text.addParagraph(tr("Coords:\t%1").arg(database->location(key)));
+    addField(text, tr("Coords:\t%1"), database->location(key));
     text.addParagraph(tr("Length:\t%1 amino acids").arg(aminoAcids.size()));
     text.addParagraph(QString());
 
@@ -175,15 +175,26 @@ AnnotationText RightWidget::startText()
     return AnnotationText(browser->document(), textFormat, browser->palette().link());
 }
 
+// A field of a database file is shown whole up to the length of a paragraph that lays out
+// at once; a longer one is cut there and says how long it is.
+void RightWidget::addField(AnnotationText &text, const QString &label, const QString &value) const
+{
+    const qsizetype whole = AnnotationText::longestParagraph;
+    if (value.size() <= whole)
+        text.addParagraph(label.arg(value));
+    else
+        text.addParagraph(label.arg(tr("%1… (%2 characters)").arg(value.left(whole), QString::number(value.size()))));
+}
+
 void RightWidget::addGenome(AnnotationText &text, const QString &key, Database *database) const
 {
-    text.addParagraph(tr("Accession:\t%1").arg(database->genomeAccession(key)));
-    text.addParagraph(tr("Domain:\t%1").arg(database->lineageDomain(key)));
-    text.addParagraph(tr("Phylum:\t%1").arg(database->phylum(key)));
-    text.addParagraph(tr("Class:\t%1").arg(database->taxonomicClass(key)));
-    text.addParagraph(tr("Order:\t%1").arg(database->taxonomicOrder(key)));
-    text.addParagraph(tr("Family:\t%1").arg(database->family(key)));
-    text.addParagraph(tr("Definition:\t%1").arg(database->definition(key)));
+    addField(text, tr("Accession:\t%1"), database->genomeAccession(key));
+    addField(text, tr("Domain:\t%1"), database->lineageDomain(key));
+    addField(text, tr("Phylum:\t%1"), database->phylum(key));
+    addField(text, tr("Class:\t%1"), database->taxonomicClass(key));
+    addField(text, tr("Order:\t%1"), database->taxonomicOrder(key));
+    addField(text, tr("Family:\t%1"), database->family(key));
+    addField(text, tr("Definition:\t%1"), database->definition(key));
 }
 
 // A table of the filtered hits, each row an accession (a link when it has a page) and its

@@ -346,15 +346,18 @@ void TestLoadCommands::pipesAreNotRead()
 }
 
 // No identifier is that long: the line is cut, and its grey label with it, instead of
-// taking seconds and a label of millions of characters.
+// taking seconds and a label of millions of characters. Blanks before an identifier are
+// stripped first, however many.
 void TestLoadCommands::longLineIsCut()
 {
     MainWindowDriver driver(fixture.root());
     const QByteArray line(4 * 1024 * 1024, 'x');
-    QVERIFY(driver.load(lists.write("102\n" + line + "\n999\n")));
+    QVERIFY(driver.load(lists.write("102\n" + line + "\n" + QByteArray(1100, ' ') + "703\n999\n")));
     QCOMPARE(ViewItems::missingTexts(driver.view()),
              QStringList({QStringLiteral("999"), QString::fromLatin1(line.first(1024))}));
-    QCOMPARE(ViewItems::rowCount(driver.view()), 1);
+    QCOMPARE(ViewItems::rowCount(driver.view()), 2);
+    QCOMPARE(ViewItems::wholeGenes(driver.view(), QStringLiteral("703")).size(), 1);
+    QCOMPARE(driver.takeWarnings(), QStringList());
     QCOMPARE(driver.problems(), QString());
 }
 

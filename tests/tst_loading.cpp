@@ -263,6 +263,14 @@ void TestLoading::identifierList_data()
     QTest::newRow("a line of the bound")
         << QString(1024, QLatin1Char('x')) + "\n9\n" << QStringList{QString(1024, QLatin1Char('x')), "9"} << 2
         << nothing;
+    // White space is stripped first, however much of it stands before the identifier.
+    QTest::newRow("blanks past the bound before a GI")
+        << QString(1100, QLatin1Char(' ')) + "123\n" << QStringList{"123"} << 1 << nothing;
+    QTest::newRow("white space past a piece before a line past the bound")
+        << QString(70000, QLatin1Char(' ')) + "\t" + QString(2000, QLatin1Char('7')) + "\n8\n"
+        << QStringList{QString(1024, QLatin1Char('7')), "8"} << 2 << nothing;
+    QTest::newRow("a line of blanks past the bound") << QString(70000, QLatin1Char(' ')) + "\n8\n"
+                                                     << QStringList{"8"} << 1 << nothing;
     QTest::newRow("a line past the bound without a line end")
         << QString(70000, QLatin1Char('x')) << QStringList{QString(1024, QLatin1Char('x'))} << 1
         << "Wrong file format";

@@ -132,8 +132,10 @@ private:
     };
 
     static constexpr qsizetype maximumIdentifierLength = 1024;
+    static constexpr qsizetype skippedPieceLength = 64 * 1024;
 
     bool fail(const QString &message);
+    static bool readListLine(QTextStream &stream, QString &line);
     static void skipRestOfLine(QTextStream &stream);
     void forEachGenomeFolder(const std::function<bool(const QString &, const QString &)> &visit) const;
     bool findGenomeFolders(QStringList &folders);

@@ -151,10 +151,7 @@ bool Database::isValid() const
 }
 
 // Lists are small and come from anywhere, spreadsheets included, so they are read through a
-// text stream, which also decodes UTF-16 files that begin with a byte order mark. No GI
-// number or accession is longer than a few dozen characters: a longer line is cut to
-// maximumIdentifierLength and the rest of it skipped, so that a file without line ends costs
-// one scan and one short identifier, not a label of millions of characters.
+// text stream, which also decodes UTF-16 files that begin with a byte order mark.
 bool Database::readIdList(const QString &path)
 {
     RegularFile file(path);
@@ -162,10 +159,7 @@ bool Database::readIdList(const QString &path)
         return fail(file.errorString());
     QTextStream stream(&file);
     QString line;
-    while (stream.readLineInto(&line, maximumIdentifierLength)) {
-        if (line.size() == maximumIdentifierLength)
-            skipRestOfLine(stream);
-        line = line.trimmed();
+    while (readListLine(stream, line)) {
         if (line.isEmpty())
             continue;
         QString identifier = line;
@@ -183,12 +177,50 @@ bool Database::readIdList(const QString &path)
     return true;
 }
 
+// The next line of a list, stripped of white space; false at the end of the list. No GI
+// number or accession is longer than a few dozen characters: the white space before the
+// identifier is skipped, however long, and the rest is cut to maximumIdentifierLength and
+// the line's remainder skipped, so that a file without line ends costs one scan and one
+// short identifier, not a label of millions of characters.
+bool Database::readListLine(QTextStream &stream, QString &line)
+{
+    if (!stream.readLineInto(&line, skippedPieceLength))
+        return false;
+    // A piece shorter than asked for ends the line.
+    bool goesOn = line.size() == skippedPieceLength;
+    const auto blanks = [&line]() {
+        qsizetype count = 0;
+        while (count < line.size() && line.at(count).isSpace())
+            ++count;
+        return count;
+    };
+    while (goesOn && blanks() == line.size()) {
+        if (!stream.readLineInto(&line, skippedPieceLength))
+            break;
+        goesOn = line.size() == skippedPieceLength;
+    }
+    line.remove(0, blanks());
+    if (line.size() > maximumIdentifierLength) {
+        line.truncate(maximumIdentifierLength);
+    } else if (goesOn && line.size() < maximumIdentifierLength) {
+        // The identifier begins near the end of a piece: the rest of it follows.
+        QString rest;
+        const qsizetype wanted = maximumIdentifierLength - line.size();
+        stream.readLineInto(&rest, wanted);
+        goesOn = rest.size() == wanted;
+        line += rest;
+    }
+    if (goesOn)
+        skipRestOfLine(stream);
+    line = std::move(line).trimmed();
+    return true;
+}
+
 // A piece shorter than asked for ends at the line end (or the end of the file); a line that
 // ends right after a full piece gives an empty piece next.
 void Database::skipRestOfLine(QTextStream &stream)
 {
-    const qsizetype pieceLength = 64 * 1024;
     QString piece;
-    while (stream.readLineInto(&piece, pieceLength) && piece.size() == pieceLength) {
+    while (stream.readLineInto(&piece, skippedPieceLength) && piece.size() == skippedPieceLength) {
     }
 }

@@ -69,6 +69,7 @@ private slots:
     void olsListIsUnavailable();
     void failedLoadLeavesNoView();
     void warningShowsFileNameAsWritten();
+    void databaseErrorNamesTheFile();
     void listThroughLinkLoadsUnderItsOwnName();
     void pipesAreNotRead_data();
     void pipesAreNotRead();
@@ -284,6 +285,24 @@ void TestLoadCommands::warningShowsFileNameAsWritten()
     QCOMPARE(driver.problems(), QString());
 }
 
+// The user finds the file that could not be opened, and why: a file of the system that even
+// root may not read stands in for a protein file.
+void TestLoadCommands::databaseErrorNamesTheFile()
+{
+    const ViewFixture files;
+    const QString proteins = QDir(files.root()).filePath(QStringLiteral("NC_000001/p_NC_000001.fasta"));
+    QVERIFY(QFile::remove(proteins));
+    QVERIFY(QFile::link(QStringLiteral("/proc/sys/vm/drop_caches"), proteins));
+    MainWindowDriver driver(files.root());
+    const QString list = lists.write(ViewFixture::mixedList);
+    QVERIFY(!driver.load(list));
+    QCOMPARE(driver.takeWarnings(),
+             QStringList({QStringLiteral("Could not load a text file '%1'.\n\nDatabase error in "
+                                         "NC_000001/p_NC_000001.fasta: Permission denied.")
+                              .arg(QFileInfo(list).fileName())}));
+    QCOMPARE(driver.problems(), QString());
+}
+
 void TestLoadCommands::listThroughLinkLoadsUnderItsOwnName()
 {
     MainWindowDriver driver(fixture.root());
@@ -312,7 +331,8 @@ void TestLoadCommands::pipesAreNotRead_data()
     // A link to a pipe passes for one of the genome folder's seven files.
     QTest::newRow("a genome file through a link")
         << QStringLiteral("NC_000001/c_NC_000001.txt") << true << true
-        << QStringLiteral("Could not load a COG annotation.\n\nDatabase error.");
+        << QStringLiteral("Could not load a COG annotation.\n\nDatabase error in NC_000001/c_NC_000001.txt: "
+                          "Not a regular file.");
 }
 
 // A named pipe blocks whoever opens it until a writer comes: the program opens none,

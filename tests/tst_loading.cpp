@@ -230,7 +230,7 @@ void TestLoading::foldersScannedInPathOrder()
 
     Database database(fixture.root(), 10, nullptr);
     QVERIFY(!database.loadList(writeList(QStringLiteral("1\n"))));
-    QCOMPARE(database.errorString(), QStringLiteral("Database error"));
+    QCOMPARE(database.errorString(), QStringLiteral("Database error in NC_00/a_NC_00.gis: Permission denied"));
 }
 
 void TestLoading::identifierList_data()
@@ -498,11 +498,14 @@ void TestLoading::failures_data()
     QTest::newRow("wrong file format") << "gene X\nanother\n" << "" << "" << "Wrong file format";
     QTest::newRow("nothing found") << "424242\nNP_424242.1\n" << "" << "" << "Nothing found in the database";
     QTest::newRow("identifier file cannot be opened")
-        << "2\nNP_2.1\n" << "a_NC_4.gis" << "/proc/sys/vm/drop_caches" << "Database error";
+        << "2\nNP_2.1\n" << "a_NC_4.gis" << "/proc/sys/vm/drop_caches"
+        << "Database error in NC_4/a_NC_4.gis: Permission denied";
     QTest::newRow("protein file cannot be opened")
-        << "2\nNP_2.1\n" << "p_NC_4.fasta" << "/proc/sys/vm/drop_caches" << "Database error";
+        << "2\nNP_2.1\n" << "p_NC_4.fasta" << "/proc/sys/vm/drop_caches"
+        << "Database error in NC_4/p_NC_4.fasta: Permission denied";
     QTest::newRow("genome file cannot be opened")
-        << "2\nNP_2.1\n" << "g_NC_4.fasta" << "/proc/sys/vm/drop_caches" << "Database error";
+        << "2\nNP_2.1\n" << "g_NC_4.fasta" << "/proc/sys/vm/drop_caches"
+        << "Database error in NC_4/g_NC_4.fasta: Permission denied";
     QTest::newRow("identifier file fails while read")
         << "2\nNP_2.1\n" << "a_NC_4.ids" << "/proc/self/mem" << "Something bad happened";
     QTest::newRow("protein file fails while read")
@@ -544,13 +547,14 @@ void TestLoading::failedLoadThenAnotherRoot()
     Database database(broken.root(), 10, nullptr);
     const QString list = writeList(QStringLiteral("2\n"));
     QVERIFY(!database.loadList(list));
-    QCOMPARE(database.errorString(), QStringLiteral("Database error"));
+    const QString error = QStringLiteral("Database error in NC_4/p_NC_4.fasta: Permission denied");
+    QCOMPARE(database.errorString(), error);
 
     database.setPath(good.root());
     QVERIFY(database.loadList(list));
     QCOMPARE(database.genomeAccession(QStringLiteral("2")), QStringLiteral("NC_5"));
     // A success leaves the last failure's message.
-    QCOMPARE(database.errorString(), QStringLiteral("Database error"));
+    QCOMPARE(database.errorString(), error);
 }
 
 // The queries about one gene come in runs; the record found last must not outlive its load.

@@ -267,6 +267,28 @@ bool Database::fail(const QString &message)
     return false;
 }
 
+// A database error names the file where the user finds it, and what went wrong there.
+bool Database::failIn(const QString &file, const QString &reason)
+{
+    return fail(tr("Database error in %1: %2").arg(shownPath(file), reason));
+}
+
+bool Database::failToOpen(const QFile &file)
+{
+    return failIn(file.fileName(), file.errorString());
+}
+
+// A file or folder of the database by its path below the database folder; one elsewhere (the
+// folder was changed since the load) by its whole path.
+QString Database::shownPath(const QString &file) const
+{
+    const QString root = path().isEmpty() ? QString() : canonicalPath();
+    if (root.isEmpty())
+        return file;
+    const QString relative = QDir(root).relativeFilePath(file);
+    return relative == QLatin1String(".") || relative.startsWith(QLatin1String("../")) ? file : relative;
+}
+
 Database::Progress::Progress(Database &database) : dialog(database)
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -135,6 +135,9 @@ private:
     static constexpr qsizetype skippedPieceLength = 64 * 1024;
 
     bool fail(const QString &message);
+    bool failIn(const QString &file, const QString &reason);
+    bool failToOpen(const QFile &file);
+    QString shownPath(const QString &file) const;
     static bool readListLine(QTextStream &stream, QString &line);
     static void skipRestOfLine(QTextStream &stream);
     void forEachGenomeFolder(const std::function<bool(const QString &, const QString &)> &visit) const;

@@ -98,7 +98,7 @@ bool Database::readMembrane(const QString &path, const FolderKeys &folder)
 {
     RegularFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(tr("Database error"));
+        return failToOpen(file);
     LineReader reader(file);
     reader.forEachLine([&](QByteArrayView line) {
         ProteinRecord *record = loadedProtein(firstField(line), folder);
@@ -121,7 +121,7 @@ bool Database::readHits(const QString &path, int type, const FolderKeys &folder,
 {
     RegularFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(tr("Database error"));
+        return failToOpen(file);
     struct Gathered
     {
         ProteinRecord *record;

@@ -126,7 +126,7 @@ bool Database::findRequestedLines(const QString &aPath)
 {
     RegularFile file(aPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(tr("Database error"));
+        return failToOpen(file);
     // The wrap around the end of the gene list needs the line count, so the matches are
     // collected first and marked once the whole file is read.
     QVector<qint64> matches;
@@ -175,7 +175,7 @@ bool Database::readProteins(const QString &pPath)
 {
     RegularFile file(pPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(tr("Database error"));
+        return failToOpen(file);
     const QVector<int> marked = folderLines.value(folderOf(pPath));
 
     // About as many bytes of text as the marked share of the lines up to the last marked one.
@@ -256,7 +256,7 @@ bool Database::readGenomeHeader(const QString &gPath)
 {
     RegularFile file(gPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(tr("Database error"));
+        return failToOpen(file);
     LineReader reader(file);
     QByteArrayView line;
     const QStringList fields = reader.readLine(line) ? QString::fromUtf8(line).split(QLatin1Char('|'))

@@ -132,7 +132,7 @@ bool Database::searchFile(const QString &accession, const int &minimumBitScore,
 {
     RegularFile file(hitFilePath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(tr("Database error"));
+        return failToOpen(file);
     const HitFilter filter(minimumBitScore, minimumRelativeLength, maximumOverlapping,
                            trustworthyBitScore);
     const QByteArray wanted = accession.toUtf8();

@@ -70,6 +70,7 @@ private slots:
     void failedLoadLeavesNoView();
     void warningShowsFileNameAsWritten();
     void databaseErrorNamesTheFile();
+    void identifierFileOutOfStep();
     void listThroughLinkLoadsUnderItsOwnName();
     void pipesAreNotRead_data();
     void pipesAreNotRead();
@@ -300,6 +301,35 @@ void TestLoadCommands::databaseErrorNamesTheFile()
              QStringList({QStringLiteral("Could not load a text file '%1'.\n\nDatabase error in "
                                          "NC_000001/p_NC_000001.fasta: Permission denied.")
                               .arg(QFileInfo(list).fileName())}));
+    QCOMPARE(driver.problems(), QString());
+}
+
+// Two lines too many at the top of a_NC_000007.gis put 703 beside the header of 705: the
+// load says so instead of showing 703 as missing, and loads again once the file is mended.
+void TestLoadCommands::identifierFileOutOfStep()
+{
+    const ViewFixture files;
+    QFile gis(QDir(files.root()).filePath(QStringLiteral("NC_000007/a_NC_000007.gis")));
+    QVERIFY(gis.open(QIODevice::ReadOnly));
+    const QByteArray sound = gis.readAll();
+    gis.close();
+    QVERIFY(gis.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    gis.write("1\n2\n" + sound);
+    gis.close();
+    MainWindowDriver driver(files.root());
+    const QString list = lists.write(QByteArray("703\n"));
+    QVERIFY(!driver.load(list));
+    QCOMPARE(driver.takeWarnings(),
+             QStringList({QStringLiteral("Could not load a text file '%1'.\n\nDatabase error in "
+                                         "NC_000007/p_NC_000007.fasta: Line 16 is out of step with a_NC_000007.gis.")
+                              .arg(QFileInfo(list).fileName())}));
+
+    QVERIFY(gis.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    gis.write(sound);
+    gis.close();
+    QVERIFY(driver.load(list));
+    QCOMPARE(ViewItems::wholeGenes(driver.view(), QStringLiteral("703")).size(), 1);
+    QCOMPARE(driver.takeWarnings(), QStringList());
     QCOMPARE(driver.problems(), QString());
 }
 

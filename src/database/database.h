@@ -131,6 +131,15 @@ private:
         int done = 0;
     };
 
+    // A listed gene as its identifier file gave it: its number in the genome, the number of
+    // its identifier among the requested keys, and whether a_X.ids (else a_X.gis) gave it.
+    struct ListedGene
+    {
+        qint64 gene;
+        int identifier;
+        bool byAccession;
+    };
+
     static constexpr qsizetype maximumIdentifierLength = 1024;
     static constexpr qsizetype skippedPieceLength = 64 * 1024;
 
@@ -145,13 +154,15 @@ private:
     static bool hasGenomeFiles(const QString &folderName, const QStringList &files);
     static bool isGenomeFolder(const QString &path);
     static QString folderFile(const QString &folder, const char *nameFormat);
-    bool findRequestedLines(const QString &aPath);
+    bool findRequestedLines(const QString &aPath, bool byAccession);
     static void markGene(QVector<int> &lines, qint64 gene);
     void reserveRecords();
     void storeRecords(QVector<ProteinRecord> &records, QVector<qsizetype> &stored, QVector<QString> &keys);
     void indexRequestedIds();
     bool readProteins(const QString &pPath);
     bool readGenomeHeader(const QString &gPath);
+    bool namesListedGene(QByteArrayView line, const ListedGene &gene) const;
+    bool failOutOfStep(const QString &pPath, qint64 line, bool byAccession);
     void mapRequestedAccession(const ProteinRecord &record);
     bool readMembrane(const QString &path, const FolderKeys &folder);
     bool readHits(const QString &path, int type, const FolderKeys &folder,
@@ -203,6 +214,8 @@ private:
     QVector<QString> requestedIdList;
     // requestedKeySet as UTF-8, for the byte-level scans of the identifier files.
     KeySet requestedKeyBytes;
+    // The genes each folder's identifier files matched, while a list loads.
+    QHash<QString, QVector<ListedGene>> listedGenes;
     // Where each identifier stands in requestedIdList, while a list of accessions loads.
     QHash<QString, QVector<qsizetype>> requestedPositions;
     // The keys of proteins as UTF-8, for the byte-level scans of the annotation files, and the

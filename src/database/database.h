@@ -37,6 +37,9 @@ public:
     bool hasDescriptions(int type) const;
     int maximumRadius() const { return maxRadius; }
     QString errorString() const { return errorText; }
+    // The folders of the database that the last load, search or annotation read could not
+    // read and went on without, by their paths below the database folder, sorted.
+    QStringList unreadableFolders() const;
     QString decoloredArchitecture() const { return lastDecoloredArchitecture; }
     QString description(const QString &accession, int type) const;
     QVector<QString> requestedIds() const { return requestedIdList; }
@@ -145,14 +148,16 @@ private:
 
     bool fail(const QString &message);
     bool failIn(const QString &file, const QString &reason);
-    bool failToOpen(const QFile &file);
+    bool skipFolderOrFail(const QFile &file);
+    void leaveOut(const QString &folder);
     QString shownPath(const QString &file) const;
     static bool readListLine(QTextStream &stream, QString &line);
     static void skipRestOfLine(QTextStream &stream);
-    void forEachGenomeFolder(const std::function<bool(const QString &, const QString &)> &visit) const;
+    void forEachGenomeFolder(const std::function<bool(const QString &, const QString &)> &visit,
+                             const std::function<void(const QString &)> &unreadable = {}) const;
     bool findGenomeFolders(QStringList &folders);
     static bool hasGenomeFiles(const QString &folderName, const QStringList &files);
-    static bool isGenomeFolder(const QString &path);
+    static bool isReadableFolder(const QString &path);
     static QString folderFile(const QString &folder, const char *nameFormat);
     bool findRequestedLines(const QString &aPath, bool byAccession);
     static void markGene(QVector<int> &lines, qint64 gene);
@@ -210,6 +215,7 @@ private:
     QStringList genomeFolders;
     QSet<QString> requestedKeySet;
     QString errorText;
+    QSet<QString> unreadableFolderSet;
     QString lastDecoloredArchitecture;
     QVector<QString> requestedIdList;
     // requestedKeySet as UTF-8, for the byte-level scans of the identifier files.

@@ -47,6 +47,7 @@ bool Database::loadList(const QString &listPath)
 {
     requestedKeySet.clear();
     requestedIdList.clear();
+    unreadableFolderSet.clear();
     genomeFolders.clear();
     listedGenes.clear();
     folderLines.clear();
@@ -132,7 +133,7 @@ bool Database::findRequestedLines(const QString &aPath, bool byAccession)
 {
     RegularFile file(aPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return failToOpen(file);
+        return skipFolderOrFail(file);
     // The wrap around the end of the gene list needs the line count, so the matches are
     // collected first and marked once the whole file is read.
     QVector<ListedGene> matches;
@@ -192,7 +193,7 @@ bool Database::readProteins(const QString &pPath)
 {
     RegularFile file(pPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return failToOpen(file);
+        return skipFolderOrFail(file);
     const QString folder = folderOf(pPath);
     const QVector<int> marked = folderLines.value(folder);
     QVector<ListedGene> listed = listedGenes.take(folder);
@@ -303,7 +304,7 @@ bool Database::readGenomeHeader(const QString &gPath)
 {
     RegularFile file(gPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return failToOpen(file);
+        return skipFolderOrFail(file);
     LineReader reader(file);
     QByteArrayView line;
     const QStringList fields = reader.readLine(line) ? QString::fromUtf8(line).split(QLatin1Char('|'))

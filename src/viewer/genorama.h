@@ -68,18 +68,20 @@ private:
     void createNeighborhoodComboBox();
     void showStatus(const QString &message);
     void warn(const QString &message);
+    void warnUnreadableFolders(const QStringList &folders);
     bool confirm(const QString &title, const QString &question);
 
     void showUnavailable();
     void loadTextFile(const QString &path);
     void loadSearchResults(const QString &path);
-    bool replaceView(const QString &listPath, const QString &loadedMessage);
+    bool replaceView(const QString &listPath, const QString &loadedMessage, QStringList &unreadableFolders);
     bool mayReplace(const QString &fileName);
     void savePdf(const QString &fileName);
     QString currentDatabaseFolder() const;
     bool hasView() const;
 
     bool readAnnotation(int type);
+    void warnAnnotationNotRead(int type);
     void colorGenes(int type, void (MainWidget::*coloring)(), bool marksMembraneProteins,
                     const QString &message);
     void showColorModeInEffect();

@@ -57,6 +57,9 @@ echo '{"screens": [{"name": "HiDPI", "x": 0, "y": 0, "width": 1920, "height": 10
   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]}' > "$screen"
 temporary="$work/temporäre Dateien"
 mkdir "$temporary"
+# Under root the test of unreadable files runs as nobody, who reads the font sets and the
+# screen from here too, and may make its temporary folder in the one with spaces and accents.
+chmod -R a+rX "$work"
 
 failed=()
 # run <description> <variable=value...>: the suite once, in that environment.

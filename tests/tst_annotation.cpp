@@ -142,7 +142,7 @@ void TestAnnotation::unreadableFileInTheMiddle()
     QVERIFY(QFile::rename(third, kept));
     QVERIFY(QFile::link(QStringLiteral("/proc/sys/vm/drop_caches"), third));
     QVERIFY(!database.loadAnnotation(1));
-    QCOMPARE(database.errorString(), QStringLiteral("Database error"));
+    QCOMPARE(database.errorString(), QStringLiteral("Database error in NC_3/d_NC_3.txt: Permission denied"));
     QVERIFY(!database.isAnnotationLoaded(1));
     QVERIFY(!database.isVisible());
     QVERIFY(!QApplication::overrideCursor());

@@ -93,6 +93,7 @@ private slots:
     void clickKeepsDrawingScrolled();
     void intergeneClick_data();
     void intergeneClick();
+    void sequencesFromTheGenomesOwnFolder();
     void emptySpace_data();
     void emptySpace();
     void geneMenu_data();
@@ -353,6 +354,46 @@ void TestClicks::intergeneClick()
     QVERIFY(text.contains(QStringLiteral("Nucleotide Sequence (5'-3'):")));
     QVERIFY(text.contains(QStringLiteral("Nucleotide Sequence (3'-5'):")));
     QCOMPARE(selected(driver->view()), selection);
+}
+
+// A genome's own folder gives the sequences a click shows, also where a loaded folder whose
+// name ends with its accession (RefSeq's A/NZ_ names) sorts before it.
+void TestClicks::sequencesFromTheGenomesOwnFolder()
+{
+    QString bases;
+    for (int i = 0; i < 3000; ++i)
+        bases.append(QLatin1Char("acgt"[(i * 7 + i / 5) % 4]));
+    FixtureDatabase files;
+    FixtureDatabase::Genome own;
+    own.folder = own.accession = QStringLiteral("NC_000916");
+    own.nucleotides = bases;
+    own.genes = FixtureDatabase::genes(2, 1);
+    own.genes[0].location = QStringLiteral("1..900");
+    own.genes[1].location = QStringLiteral("1101..2000");
+    files.addGenome(own);
+    FixtureDatabase::Genome suffixed = own;
+    suffixed.folder = QStringLiteral("A/NZ_NC_000916");
+    suffixed.accession = QStringLiteral("NZ_NC_000916");
+    suffixed.genes = FixtureDatabase::genes(2, 11);
+    files.addGenome(suffixed);
+    driver.reset();
+    driver = std::make_unique<MainWindowDriver>(files.root());
+    driver->window().resize(1200, 500);
+    // Both folders are loaded.
+    QVERIFY(driver->load(lists.write(QByteArray("1\n11\n"))));
+
+    const Gene *gene = drawn<Gene>(driver->view(), Drawing::IsWholeGene, QStringLiteral("1"), 0);
+    QVERIFY(gene);
+    click(Qt::LeftButton, centre(gene));
+    QString text = shownText(*driver->view());
+    QVERIFY2(text.endsWith(QStringLiteral("Nucleotide Sequence:\n") + bases.left(900)), qPrintable(text));
+    const Intergene *space = drawn<Intergene>(driver->view(), Drawing::IsIntergene, QStringLiteral("2"), 0);
+    QVERIFY(space);
+    click(Qt::LeftButton, centre(space));
+    text = shownText(*driver->view());
+    QVERIFY2(text.contains(QStringLiteral("Nucleotide Sequence (5'-3'):\n") + bases.mid(900, 200) + QLatin1Char('\n')),
+             qPrintable(text));
+    QCOMPARE(driver->takeWarnings(), QStringList());
 }
 
 void TestClicks::emptySpace_data()

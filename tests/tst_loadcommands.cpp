@@ -93,6 +93,8 @@ private slots:
     void olsListIsUnavailable();
     void failedLoadLeavesNoView();
     void warningShowsFileNameAsWritten();
+    void databaseErrorNamesTheFile();
+    void identifierFileOutOfStep();
     void listThroughLinkLoadsUnderItsOwnName();
     void pipesAreNotRead_data();
     void pipesAreNotRead();
@@ -300,6 +302,53 @@ void TestLoadCommands::warningShowsFileNameAsWritten()
     QCOMPARE(driver.problems(), QString());
 }
 
+// The user finds the file that could not be opened, and why: a file of the system that even
+// root may not read stands in for a protein file.
+void TestLoadCommands::databaseErrorNamesTheFile()
+{
+    const ViewFixture files;
+    const QString proteins = QDir(files.root()).filePath(QStringLiteral("NC_000001/p_NC_000001.fasta"));
+    QVERIFY(QFile::remove(proteins));
+    QVERIFY(QFile::link(QStringLiteral("/proc/sys/vm/drop_caches"), proteins));
+    MainWindowDriver driver(files.root());
+    const QString list = lists.write(ViewFixture::mixedList);
+    QVERIFY(!driver.load(list));
+    QCOMPARE(driver.takeWarnings(),
+             QStringList({QStringLiteral("Could not load a text file '%1'.\n\nDatabase error in "
+                                         "NC_000001/p_NC_000001.fasta: Permission denied.")
+                              .arg(QFileInfo(list).fileName())}));
+    QCOMPARE(driver.problems(), QString());
+}
+
+// Two lines too many at the top of a_NC_000007.gis put 703 beside the header of 705: the
+// load says so instead of showing 703 as missing, and loads again once the file is mended.
+void TestLoadCommands::identifierFileOutOfStep()
+{
+    const ViewFixture files;
+    QFile gis(QDir(files.root()).filePath(QStringLiteral("NC_000007/a_NC_000007.gis")));
+    QVERIFY(gis.open(QIODevice::ReadOnly));
+    const QByteArray sound = gis.readAll();
+    gis.close();
+    QVERIFY(gis.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    gis.write("1\n2\n" + sound);
+    gis.close();
+    MainWindowDriver driver(files.root());
+    const QString list = lists.write(QByteArray("703\n"));
+    QVERIFY(!driver.load(list));
+    QCOMPARE(driver.takeWarnings(),
+             QStringList({QStringLiteral("Could not load a text file '%1'.\n\nDatabase error in "
+                                         "NC_000007/p_NC_000007.fasta: Line 16 is out of step with a_NC_000007.gis.")
+                              .arg(QFileInfo(list).fileName())}));
+
+    QVERIFY(gis.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    gis.write(sound);
+    gis.close();
+    QVERIFY(driver.load(list));
+    QCOMPARE(ViewItems::wholeGenes(driver.view(), QStringLiteral("703")).size(), 1);
+    QCOMPARE(driver.takeWarnings(), QStringList());
+    QCOMPARE(driver.problems(), QString());
+}
+
 void TestLoadCommands::listThroughLinkLoadsUnderItsOwnName()
 {
     MainWindowDriver driver(fixture.root());
@@ -328,7 +377,8 @@ void TestLoadCommands::pipesAreNotRead_data()
     // A link to a pipe passes for one of the genome folder's seven files.
     QTest::newRow("a genome file through a link")
         << QStringLiteral("NC_000001/c_NC_000001.txt") << true << true
-        << QStringLiteral("Could not load a COG annotation.\n\nDatabase error.");
+        << QStringLiteral("Could not load a COG annotation.\n\nDatabase error in NC_000001/c_NC_000001.txt: "
+                          "Not a regular file.");
 }
 
 // A named pipe blocks whoever opens it until a writer comes: the program opens none,
@@ -362,15 +412,18 @@ void TestLoadCommands::pipesAreNotRead()
 }
 
 // No identifier is that long: the line is cut, and its grey label with it, instead of
-// taking seconds and a label of millions of characters.
+// taking seconds and a label of millions of characters. Blanks before an identifier are
+// stripped first, however many.
 void TestLoadCommands::longLineIsCut()
 {
     MainWindowDriver driver(fixture.root());
     const QByteArray line(4 * 1024 * 1024, 'x');
-    QVERIFY(driver.load(lists.write("102\n" + line + "\n999\n")));
+    QVERIFY(driver.load(lists.write("102\n" + line + "\n" + QByteArray(1100, ' ') + "703\n999\n")));
     QCOMPARE(ViewItems::missingTexts(driver.view()),
              QStringList({QStringLiteral("999"), QString::fromLatin1(line.first(1024))}));
-    QCOMPARE(ViewItems::rowCount(driver.view()), 1);
+    QCOMPARE(ViewItems::rowCount(driver.view()), 2);
+    QCOMPARE(ViewItems::wholeGenes(driver.view(), QStringLiteral("703")).size(), 1);
+    QCOMPARE(driver.takeWarnings(), QStringList());
     QCOMPARE(driver.problems(), QString());
 }
 

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 using Genome = FixtureDatabase::Genome;
@@ -30,6 +32,18 @@ public:
 private:
     QString previous;
 };
+
+// The lines of a file, changed by edit and written back.
+bool editLines(const QString &path, const std::function<void(QStringList &)> &edit)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    file.close();
+    edit(lines);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(lines.join(QLatin1Char('\n')).toUtf8()) >= 0;
+}
 
 QStringList range(int first, int last)
 {
@@ -65,6 +79,8 @@ private slots:
     void genomeHeaderOfAnotherAccession();
     void failures_data();
     void failures();
+    void identifierFileOutOfStep_data();
+    void identifierFileOutOfStep();
     void failedLoadThenAnotherRoot();
     void nextLoadForgetsTheLastRecords();
     void progressRange();
@@ -230,7 +246,7 @@ void TestLoading::foldersScannedInPathOrder()
 
     Database database(fixture.root(), 10, nullptr);
     QVERIFY(!database.loadList(writeList(QStringLiteral("1\n"))));
-    QCOMPARE(database.errorString(), QStringLiteral("Database error"));
+    QCOMPARE(database.errorString(), QStringLiteral("Database error in NC_00/a_NC_00.gis: Permission denied"));
 }
 
 void TestLoading::identifierList_data()
@@ -263,6 +279,14 @@ void TestLoading::identifierList_data()
     QTest::newRow("a line of the bound")
         << QString(1024, QLatin1Char('x')) + "\n9\n" << QStringList{QString(1024, QLatin1Char('x')), "9"} << 2
         << nothing;
+    // White space is stripped first, however much of it stands before the identifier.
+    QTest::newRow("blanks past the bound before a GI")
+        << QString(1100, QLatin1Char(' ')) + "123\n" << QStringList{"123"} << 1 << nothing;
+    QTest::newRow("white space past a piece before a line past the bound")
+        << QString(70000, QLatin1Char(' ')) + "\t" + QString(2000, QLatin1Char('7')) + "\n8\n"
+        << QStringList{QString(1024, QLatin1Char('7')), "8"} << 2 << nothing;
+    QTest::newRow("a line of blanks past the bound") << QString(70000, QLatin1Char(' ')) + "\n8\n"
+                                                     << QStringList{"8"} << 1 << nothing;
     QTest::newRow("a line past the bound without a line end")
         << QString(70000, QLatin1Char('x')) << QStringList{QString(1024, QLatin1Char('x'))} << 1
         << "Wrong file format";
@@ -490,11 +514,14 @@ void TestLoading::failures_data()
     QTest::newRow("wrong file format") << "gene X\nanother\n" << "" << "" << "Wrong file format";
     QTest::newRow("nothing found") << "424242\nNP_424242.1\n" << "" << "" << "Nothing found in the database";
     QTest::newRow("identifier file cannot be opened")
-        << "2\nNP_2.1\n" << "a_NC_4.gis" << "/proc/sys/vm/drop_caches" << "Database error";
+        << "2\nNP_2.1\n" << "a_NC_4.gis" << "/proc/sys/vm/drop_caches"
+        << "Database error in NC_4/a_NC_4.gis: Permission denied";
     QTest::newRow("protein file cannot be opened")
-        << "2\nNP_2.1\n" << "p_NC_4.fasta" << "/proc/sys/vm/drop_caches" << "Database error";
+        << "2\nNP_2.1\n" << "p_NC_4.fasta" << "/proc/sys/vm/drop_caches"
+        << "Database error in NC_4/p_NC_4.fasta: Permission denied";
     QTest::newRow("genome file cannot be opened")
-        << "2\nNP_2.1\n" << "g_NC_4.fasta" << "/proc/sys/vm/drop_caches" << "Database error";
+        << "2\nNP_2.1\n" << "g_NC_4.fasta" << "/proc/sys/vm/drop_caches"
+        << "Database error in NC_4/g_NC_4.fasta: Permission denied";
     QTest::newRow("identifier file fails while read")
         << "2\nNP_2.1\n" << "a_NC_4.ids" << "/proc/self/mem" << "Something bad happened";
     QTest::newRow("protein file fails while read")
@@ -523,6 +550,64 @@ void TestLoading::failures()
     verifyOperationEnded(database);
 }
 
+void TestLoading::identifierFileOutOfStep_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("error");
+
+    const QString gis = QStringLiteral("Database error in NC_7/p_NC_7.fasta: Line %1 is out of step with a_NC_7.gis");
+    // GI 5 moves from line 5 to line 25 of a_NC_7.gis, whose gene 25 has its header on line 73.
+    QTest::newRow("lines added at the top of a_X.gis") << "5\n" << "a_NC_7.gis" << "add 20" << gis.arg(73);
+    QTest::newRow("a_X.gis longer than the protein file") << "25\n" << "a_NC_7.gis" << "add 20" << gis.arg(133);
+    QTest::newRow("the protein file in another order") << "5\n" << "p_NC_7.fasta" << "reverse" << gis.arg(13);
+    QTest::newRow("lines added at the top of a_X.ids")
+        << "NP_5.1\n" << "a_NC_7.ids" << "add 20"
+        << QStringLiteral("Database error in NC_7/p_NC_7.fasta: Line 73 is out of step with a_NC_7.ids");
+    QTest::newRow("a GI of a mixed list out of step") << "NP_5.1\n6\n" << "a_NC_7.gis" << "add 20" << gis.arg(76);
+    // Sound files in step, written otherwise.
+    QTest::newRow("blanks around a GI") << "5\n" << "a_NC_7.gis" << "pad" << QString();
+    QTest::newRow("other versions in a_X.ids") << "NP_5\n" << "a_NC_7.ids" << "version" << QString();
+}
+
+// A protein file out of step with the identifier file that named a listed gene would show the
+// gene as missing, or another one in its place: the load fails and says where.
+void TestLoading::identifierFileOutOfStep()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, edited);
+    QFETCH(QString, edit);
+    QFETCH(QString, error);
+    FixtureDatabase fixture;
+    const QString folder = fixture.addGenome(genome(QStringLiteral("NC_7"), QStringLiteral("NC_7"), 30, 1));
+    QVERIFY(editLines(QDir(folder).filePath(edited), [&edit](QStringList &lines) {
+        lines.removeLast();
+        if (edit == QLatin1String("add 20")) {
+            for (int i = 0; i < 20; ++i)
+                lines.prepend(QString::number(9000 + i));
+        } else if (edit == QLatin1String("reverse")) {
+            QStringList reversed;
+            for (qsizetype gene = lines.size() / 3 - 1; gene >= 0; --gene)
+                reversed += lines.mid(3 * gene, 3);
+            lines = reversed;
+        } else {
+            for (QString &line : lines)
+                line = edit == QLatin1String("pad") ? QStringLiteral(" %1\t").arg(line) : line.replace(".1", ".3");
+        }
+        lines.append(QString());
+    }));
+    Database database(fixture.root(), 10, nullptr);
+    QCOMPARE(database.loadList(writeList(list)), error.isEmpty());
+    if (error.isEmpty()) {
+        QVERIFY(database.contains(QStringLiteral("5")));
+        QCOMPARE(database.requestedIds(), QVector<QString>{QStringLiteral("5")});
+    } else {
+        QCOMPARE(database.errorString(), error);
+    }
+    verifyOperationEnded(database);
+}
+
 void TestLoading::failedLoadThenAnotherRoot()
 {
     FixtureDatabase broken;
@@ -536,13 +621,14 @@ void TestLoading::failedLoadThenAnotherRoot()
     Database database(broken.root(), 10, nullptr);
     const QString list = writeList(QStringLiteral("2\n"));
     QVERIFY(!database.loadList(list));
-    QCOMPARE(database.errorString(), QStringLiteral("Database error"));
+    const QString error = QStringLiteral("Database error in NC_4/p_NC_4.fasta: Permission denied");
+    QCOMPARE(database.errorString(), error);
 
     database.setPath(good.root());
     QVERIFY(database.loadList(list));
     QCOMPARE(database.genomeAccession(QStringLiteral("2")), QStringLiteral("NC_5"));
     // A success leaves the last failure's message.
-    QCOMPARE(database.errorString(), QStringLiteral("Database error"));
+    QCOMPARE(database.errorString(), error);
 }
 
 // The queries about one gene come in runs; the record found last must not outlive its load.

@@ -181,7 +181,7 @@ void TestSearch::unreadableHitFile()
     QVERIFY(QFile::link(QStringLiteral("/proc/sys/vm/drop_caches"), hits));
     Database database(broken.root(), 10, nullptr);
     QVERIFY(!database.searchAccession(QStringLiteral("PF00001"), 33, 33, 50, 250, resultPath));
-    QCOMPARE(database.errorString(), QStringLiteral("Database error"));
+    QCOMPARE(database.errorString(), QStringLiteral("Database error in NC_4/d_NC_4.txt: Permission denied"));
     QVERIFY(!database.isVisible());
     QVERIFY(!QApplication::overrideCursor());
     // The COG files are still readable.

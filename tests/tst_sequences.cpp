@@ -196,28 +196,29 @@ void TestSequences::genomeFileOutOfLayout()
     QTEST(local.intergeneSequence(QStringLiteral("1"), 8, 2), "intergene");
 }
 
+// A genome's own folder gives its sequences, also where a folder whose name ends with its
+// accession (RefSeq's A/NZ_NC_3 beside NC_3) sorts before it; that folder gives its own.
 void TestSequences::folderEndingWithTheAccession()
 {
     FixtureDatabase other;
     FixtureDatabase::Genome genome;
-    genome.folder = QStringLiteral("a/NC_3");
-    genome.accession = QStringLiteral("NC_3");
+    genome.folder = genome.accession = QStringLiteral("NC_3");
     genome.genes = FixtureDatabase::genes(1, 1);
     genome.genes[0].location = QStringLiteral("1..4");
     other.addGenome(genome);
-    // A folder whose name ends with the accession, sorting before the genome's own.
     FixtureDatabase::Genome longer;
-    longer.folder = QStringLiteral("0/xNC_3");
-    longer.accession = QStringLiteral("NC_9");
+    longer.folder = QStringLiteral("A/NZ_NC_3");
+    longer.accession = QStringLiteral("NZ_NC_3");
+    longer.nucleotides = QStringLiteral("ttgca");
     longer.genes = FixtureDatabase::genes(1, 2);
+    longer.genes[0].location = QStringLiteral("2..5");
     other.addGenome(longer);
 
     Database local(other.root(), 10, nullptr);
     QVERIFY(local.loadList(listOf(QStringLiteral("1\n2\n"))));
-    QVERIFY(local.geneSequence(QStringLiteral("1")).isEmpty());
-    QVERIFY(QDir(other.root()).rename(QStringLiteral("0"), QStringLiteral("b")));
-    QVERIFY(local.loadList(listOf(QStringLiteral("1\n2\n"))));
     QCOMPARE(local.geneSequence(QStringLiteral("1")), QStringLiteral("acgt"));
+    QCOMPARE(local.intergeneSequence(QStringLiteral("1"), 2, 3), QStringLiteral("cg"));
+    QCOMPARE(local.geneSequence(QStringLiteral("2")), QStringLiteral("tgca"));
 }
 
 QTEST_MAIN(TestSequences)

@@ -279,7 +279,8 @@ void TestViewCommands::unreadableAnnotationKeepsModeInEffect()
         else
             driver.trigger(QStringLiteral("By Domains"));
         QCOMPARE(driver.takeWarnings(),
-                 QStringList({QStringLiteral("Could not load a domain annotation.\n\nDatabase error.")}));
+                 QStringList({QStringLiteral("Could not load a domain annotation.\n\nDatabase error in NC_000100/d_NC_000100.txt: "
+                                             "No such file or directory.")}));
         QVERIFY(driver.action(QStringLiteral("By COGs"))->isChecked());
         QVERIFY(!driver.action(QStringLiteral("By Domains"))->isChecked());
         QCOMPARE(box->currentIndex(), 0);
@@ -305,7 +306,9 @@ void TestViewCommands::unreadableAnnotationBeforeFirstColoring()
                              QFile::remove(small.file(QStringLiteral("c")));
                      });
     QVERIFY(driver.load(small.list));
-    QCOMPARE(driver.takeWarnings(), QStringList({QStringLiteral("Could not load a COG annotation.\n\nDatabase error.")}));
+    const QString missingCogs = QStringLiteral("Could not load a COG annotation.\n\nDatabase error in "
+                                               "NC_000100/c_NC_000100.txt: No such file or directory.");
+    QCOMPARE(driver.takeWarnings(), QStringList({missingCogs}));
     QCOMPARE(driver.view()->colorMode(), int(ColorMode::None));
     QVERIFY(driver.action(QStringLiteral("By COGs"))->isChecked());
     QCOMPARE(ViewItems::legendKeys(driver.view()), QStringList());
@@ -313,7 +316,7 @@ void TestViewCommands::unreadableAnnotationBeforeFirstColoring()
     // warns.
     driver.answerMenu(QStringLiteral("Color"));
     driver.window().showGeneMenu(QPoint(100, 100));
-    QCOMPARE(driver.takeWarnings(), QStringList({QStringLiteral("Could not load a COG annotation.\n\nDatabase error.")}));
+    QCOMPARE(driver.takeWarnings(), QStringList({missingCogs}));
     driver.trigger(QStringLiteral("By Domains"));
     QCOMPARE(driver.view()->colorMode(), int(ColorMode::Domains));
     QCOMPARE(comboBox(driver, QStringLiteral("colorGenesComboBox"))->currentIndex(), 1);
@@ -356,7 +359,8 @@ void TestViewCommands::unreadableMembraneAnnotation()
     const QString status = driver.status();
     hatching->setChecked(true);
     QCOMPARE(driver.takeWarnings(),
-             QStringList({QStringLiteral("Could not load a membrane annotation.\n\nDatabase error.")}));
+             QStringList({QStringLiteral("Could not load a membrane annotation.\n\nDatabase error in NC_000100/m_NC_000100.txt: "
+                                             "No such file or directory.")}));
     QVERIFY(hatching->isChecked());
     QCOMPARE(ViewItems::hatchedGenes(driver.view()), QStringList());
     hatching->setChecked(false);

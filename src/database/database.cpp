@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 
 #include <functional>
 
@@ -265,6 +266,47 @@ bool Database::fail(const QString &message)
 {
     errorText = message;
     return false;
+}
+
+// A database error names the file where the user finds it, and what went wrong there.
+bool Database::failIn(const QString &file, const QString &reason)
+{
+    return fail(tr("Database error in %1: %2").arg(shownPath(file), reason));
+}
+
+// What a reader returns when its file did not open: true, the folder left out, when the
+// folder itself cannot be read, for the operation to go on with the others; false with a
+// database error when the folder can be read and the file cannot.
+bool Database::skipFolderOrFail(const QFile &file)
+{
+    const QString folder = QFileInfo(file.fileName()).absolutePath();
+    if (isReadableFolder(folder))
+        return failIn(file.fileName(), file.errorString());
+    leaveOut(folder);
+    return true;
+}
+
+void Database::leaveOut(const QString &folder)
+{
+    unreadableFolderSet.insert(shownPath(folder));
+}
+
+QStringList Database::unreadableFolders() const
+{
+    QStringList folders(unreadableFolderSet.cbegin(), unreadableFolderSet.cend());
+    folders.sort();
+    return folders;
+}
+
+// A file or folder of the database by its path below the database folder; one elsewhere (the
+// folder was changed since the load) by its whole path.
+QString Database::shownPath(const QString &file) const
+{
+    const QString root = path().isEmpty() ? QString() : canonicalPath();
+    if (root.isEmpty())
+        return file;
+    const QString relative = QDir(root).relativeFilePath(file);
+    return relative == QLatin1String(".") || relative.startsWith(QLatin1String("../")) ? file : relative;
 }
 
 Database::Progress::Progress(Database &database) : dialog(database)

@@ -37,6 +37,9 @@ public:
     bool hasDescriptions(int type) const;
     int maximumRadius() const { return maxRadius; }
     QString errorString() const { return errorText; }
+    // The folders of the database that the last load, search or annotation read could not
+    // read and went on without, by their paths below the database folder, sorted.
+    QStringList unreadableFolders() const;
     QString decoloredArchitecture() const { return lastDecoloredArchitecture; }
     QString description(const QString &accession, int type) const;
     QVector<QString> requestedIds() const { return requestedIdList; }
@@ -131,22 +134,40 @@ private:
         int done = 0;
     };
 
+    // A listed gene as its identifier file gave it: its number in the genome, the number of
+    // its identifier among the requested keys, and whether a_X.ids (else a_X.gis) gave it.
+    struct ListedGene
+    {
+        qint64 gene;
+        int identifier;
+        bool byAccession;
+    };
+
     static constexpr qsizetype maximumIdentifierLength = 1024;
+    static constexpr qsizetype skippedPieceLength = 64 * 1024;
 
     bool fail(const QString &message);
+    bool failIn(const QString &file, const QString &reason);
+    bool skipFolderOrFail(const QFile &file);
+    void leaveOut(const QString &folder);
+    QString shownPath(const QString &file) const;
+    static bool readListLine(QTextStream &stream, QString &line);
     static void skipRestOfLine(QTextStream &stream);
-    void forEachGenomeFolder(const std::function<bool(const QString &, const QString &)> &visit) const;
+    void forEachGenomeFolder(const std::function<bool(const QString &, const QString &)> &visit,
+                             const std::function<void(const QString &)> &unreadable = {}) const;
     bool findGenomeFolders(QStringList &folders);
     static bool hasGenomeFiles(const QString &folderName, const QStringList &files);
-    static bool isGenomeFolder(const QString &path);
+    static bool isReadableFolder(const QString &path);
     static QString folderFile(const QString &folder, const char *nameFormat);
-    bool findRequestedLines(const QString &aPath);
+    bool findRequestedLines(const QString &aPath, bool byAccession);
     static void markGene(QVector<int> &lines, qint64 gene);
     void reserveRecords();
     void storeRecords(QVector<ProteinRecord> &records, QVector<qsizetype> &stored, QVector<QString> &keys);
     void indexRequestedIds();
     bool readProteins(const QString &pPath);
     bool readGenomeHeader(const QString &gPath);
+    bool namesListedGene(QByteArrayView line, const ListedGene &gene) const;
+    bool failOutOfStep(const QString &pPath, qint64 line, bool byAccession);
     void mapRequestedAccession(const ProteinRecord &record);
     bool readMembrane(const QString &path, const FolderKeys &folder);
     bool readHits(const QString &path, int type, const FolderKeys &folder,
@@ -194,10 +215,13 @@ private:
     QStringList genomeFolders;
     QSet<QString> requestedKeySet;
     QString errorText;
+    QSet<QString> unreadableFolderSet;
     QString lastDecoloredArchitecture;
     QVector<QString> requestedIdList;
     // requestedKeySet as UTF-8, for the byte-level scans of the identifier files.
     KeySet requestedKeyBytes;
+    // The genes each folder's identifier files matched, while a list loads.
+    QHash<QString, QVector<ListedGene>> listedGenes;
     // Where each identifier stands in requestedIdList, while a list of accessions loads.
     QHash<QString, QVector<qsizetype>> requestedPositions;
     // The keys of proteins as UTF-8, for the byte-level scans of the annotation files, and the

@@ -38,6 +38,7 @@ bool Database::loadAnnotation(int type)
     if (type < 0 || type > 2)
         return false;
     Progress progress(*this);
+    unreadableFolderSet.clear();
     // One table takes the hits of every folder read.
     const QExplicitlySharedDataPointer<HitTable> hits(type == 0 ? nullptr : new HitTable);
 
@@ -98,7 +99,7 @@ bool Database::readMembrane(const QString &path, const FolderKeys &folder)
 {
     RegularFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(tr("Database error"));
+        return skipFolderOrFail(file);
     LineReader reader(file);
     reader.forEachLine([&](QByteArrayView line) {
         ProteinRecord *record = loadedProtein(firstField(line), folder);
@@ -121,7 +122,7 @@ bool Database::readHits(const QString &path, int type, const FolderKeys &folder,
 {
     RegularFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(tr("Database error"));
+        return skipFolderOrFail(file);
     struct Gathered
     {
         ProteinRecord *record;

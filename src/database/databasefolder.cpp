@@ -74,10 +74,12 @@ bool Database::hasGenomeFiles(const QString &folderName, const QStringList &file
     return true;
 }
 
-bool Database::isGenomeFolder(const QString &path)
+// Listed and entered: a folder that cannot be is no genome folder, but neither is it known to
+// be none.
+bool Database::isReadableFolder(const QString &path)
 {
-    const QDir folder(path);
-    return hasGenomeFiles(folder.dirName(), folder.entryList(QDir::Files, QDir::Unsorted));
+    const QFileInfo folder(path);
+    return folder.isReadable() && folder.isExecutable();
 }
 
 // Visits every genome folder below the root, at any depth, until visit returns false, with
@@ -88,30 +90,45 @@ bool Database::isGenomeFolder(const QString &path)
 // visited under its own path, whose name is the one that passed the test and names the
 // folder's files; its target may be named otherwise. An empty root path means no database,
 // and a root that does not exist has none either: its empty canonical path would otherwise
-// send the walk through the working directory.
-void Database::forEachGenomeFolder(
-    const std::function<bool(const QString &, const QString &)> &visit) const
+// send the walk through the working directory. A folder that cannot be read lists nothing;
+// only such an empty listing is looked at again, and the folder given to unreadable.
+void Database::forEachGenomeFolder(const std::function<bool(const QString &, const QString &)> &visit,
+                                   const std::function<void(const QString &)> &unreadable) const
 {
     const QString root = path().isEmpty() ? QString() : canonicalPath();
     if (root.isEmpty())
         return;
+    const auto isUnreadable = [&unreadable](const QString &folder, bool listedNothing) {
+        return unreadable && listedNothing && !isReadableFolder(folder);
+    };
     QStringList pending = {root};
     while (!pending.isEmpty()) {
         const QString folder = pending.takeLast();
         QStringList files;
+        bool listedNothing = true;
         QDirIterator entries(folder, QDir::AllDirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
         while (entries.hasNext()) {
             entries.next();
+            listedNothing = false;
             const QFileInfo entry = entries.fileInfo();
             if (!entry.isDir()) {
                 if (!entry.isHidden())
                     files.append(entry.fileName());
             } else if (!entry.isSymLink()) {
                 pending.append(entry.filePath());
-            } else if (!entry.isHidden() && isGenomeFolder(entry.filePath())
-                       && !visit(entry.filePath(), entry.canonicalFilePath())) {
-                return;
+            } else if (!entry.isHidden()) {
+                const QStringList linkedFiles = QDir(entry.filePath()).entryList(QDir::Files, QDir::Unsorted);
+                if (hasGenomeFiles(entry.fileName(), linkedFiles)) {
+                    if (!visit(entry.filePath(), entry.canonicalFilePath()))
+                        return;
+                } else if (isUnreadable(entry.filePath(), linkedFiles.isEmpty())) {
+                    unreadable(entry.filePath());
+                }
             }
+        }
+        if (isUnreadable(folder, listedNothing)) {
+            unreadable(folder);
+            continue;
         }
         // Below the canonical root, a path that passes no link is canonical.
         if (folder != root && !QFileInfo(folder).isHidden() && hasGenomeFiles(QDir(folder).dirName(), files)
@@ -129,12 +146,14 @@ bool Database::findGenomeFolders(QStringList &folders)
     if (path().isEmpty())
         return fail(tr("No database folder is specified"));
     QHash<QString, QString> pathOf;
-    forEachGenomeFolder([&pathOf](const QString &folder, const QString &canonical) {
-        QString &known = pathOf[canonical];
-        if (known.isEmpty() || folder < known)
-            known = folder;
-        return true;
-    });
+    forEachGenomeFolder(
+        [&pathOf](const QString &folder, const QString &canonical) {
+            QString &known = pathOf[canonical];
+            if (known.isEmpty() || folder < known)
+                known = folder;
+            return true;
+        },
+        [this](const QString &folder) { leaveOut(folder); });
     folders = pathOf.values();
     std::sort(folders.begin(), folders.end());
     return true;
@@ -151,10 +170,7 @@ bool Database::isValid() const
 }
 
 // Lists are small and come from anywhere, spreadsheets included, so they are read through a
-// text stream, which also decodes UTF-16 files that begin with a byte order mark. No GI
-// number or accession is longer than a few dozen characters: a longer line is cut to
-// maximumIdentifierLength and the rest of it skipped, so that a file without line ends costs
-// one scan and one short identifier, not a label of millions of characters.
+// text stream, which also decodes UTF-16 files that begin with a byte order mark.
 bool Database::readIdList(const QString &path)
 {
     RegularFile file(path);
@@ -162,10 +178,7 @@ bool Database::readIdList(const QString &path)
         return fail(file.errorString());
     QTextStream stream(&file);
     QString line;
-    while (stream.readLineInto(&line, maximumIdentifierLength)) {
-        if (line.size() == maximumIdentifierLength)
-            skipRestOfLine(stream);
-        line = line.trimmed();
+    while (readListLine(stream, line)) {
         if (line.isEmpty())
             continue;
         QString identifier = line;
@@ -183,12 +196,50 @@ bool Database::readIdList(const QString &path)
     return true;
 }
 
+// The next line of a list, stripped of white space; false at the end of the list. No GI
+// number or accession is longer than a few dozen characters: the white space before the
+// identifier is skipped, however long, and the rest is cut to maximumIdentifierLength and
+// the line's remainder skipped, so that a file without line ends costs one scan and one
+// short identifier, not a label of millions of characters.
+bool Database::readListLine(QTextStream &stream, QString &line)
+{
+    if (!stream.readLineInto(&line, skippedPieceLength))
+        return false;
+    // A piece shorter than asked for ends the line.
+    bool goesOn = line.size() == skippedPieceLength;
+    const auto blanks = [&line]() {
+        qsizetype count = 0;
+        while (count < line.size() && line.at(count).isSpace())
+            ++count;
+        return count;
+    };
+    while (goesOn && blanks() == line.size()) {
+        if (!stream.readLineInto(&line, skippedPieceLength))
+            break;
+        goesOn = line.size() == skippedPieceLength;
+    }
+    line.remove(0, blanks());
+    if (line.size() > maximumIdentifierLength) {
+        line.truncate(maximumIdentifierLength);
+    } else if (goesOn && line.size() < maximumIdentifierLength) {
+        // The identifier begins near the end of a piece: the rest of it follows.
+        QString rest;
+        const qsizetype wanted = maximumIdentifierLength - line.size();
+        stream.readLineInto(&rest, wanted);
+        goesOn = rest.size() == wanted;
+        line += rest;
+    }
+    if (goesOn)
+        skipRestOfLine(stream);
+    line = std::move(line).trimmed();
+    return true;
+}
+
 // A piece shorter than asked for ends at the line end (or the end of the file); a line that
 // ends right after a full piece gives an empty piece next.
 void Database::skipRestOfLine(QTextStream &stream)
 {
-    const qsizetype pieceLength = 64 * 1024;
     QString piece;
-    while (stream.readLineInto(&piece, pieceLength) && piece.size() == pieceLength) {
+    while (stream.readLineInto(&piece, skippedPieceLength) && piece.size() == skippedPieceLength) {
     }
 }

@@ -12,21 +12,25 @@
 
 namespace {
 
-// The identifier of a line of a_X.gis or a_X.ids: the line stripped of white space, up to
-// its first ".". Almost every line is plain ASCII and is cut in place; a line that may end
-// in non-ASCII white space takes the slow road through QString.
-bool matchesRequested(QByteArrayView line, const KeySet &requested)
+QByteArrayView beforeDot(QByteArrayView text)
+{
+    const qsizetype dot = text.indexOf('.');
+    return dot < 0 ? text : text.first(dot);
+}
+
+// The number among the requested keys of the identifier of a line of a_X.gis or a_X.ids
+// (the line stripped of white space, up to its first "."), or -1. Almost every line is plain
+// ASCII and is cut in place; a line that may end in non-ASCII white space takes the slow road
+// through QString.
+int requestedIdentifier(QByteArrayView line, const KeySet &requested)
 {
     QByteArrayView identifier = trimmedAscii(line);
     if (!identifier.isEmpty() && (uchar(identifier.front()) >= 0x80 || uchar(identifier.back()) >= 0x80)) {
         const QByteArray decoded =
             QString::fromUtf8(identifier).trimmed().section(QLatin1Char('.'), 0, 0).toUtf8();
-        return requested.contains(decoded);
+        return requested.indexOf(decoded);
     }
-    const qsizetype dot = identifier.indexOf('.');
-    if (dot >= 0)
-        identifier.truncate(dot);
-    return requested.contains(identifier);
+    return requested.indexOf(beforeDot(identifier));
 }
 
 // The genome folder that holds a file; the load names its files through the canonical
@@ -43,7 +47,9 @@ bool Database::loadList(const QString &listPath)
 {
     requestedKeySet.clear();
     requestedIdList.clear();
+    unreadableFolderSet.clear();
     genomeFolders.clear();
+    listedGenes.clear();
     folderLines.clear();
     proteins.clear();
     proteinIndex.clear();
@@ -75,9 +81,9 @@ bool Database::loadList(const QString &listPath)
 
     progress.show(requestedKeySet.size() + genomeFolders.size(), tr("Loading..."));
     for (const QString &folder : std::as_const(genomeFolders)) {
-        if (listHasGis && !findRequestedLines(folderFile(folder, "a_%1.gis")))
+        if (listHasGis && !findRequestedLines(folderFile(folder, "a_%1.gis"), false))
             return false;
-        if (listHasAccessions && !findRequestedLines(folderFile(folder, "a_%1.ids")))
+        if (listHasAccessions && !findRequestedLines(folderFile(folder, "a_%1.ids"), true))
             return false;
         progress.advance();
     }
@@ -93,6 +99,7 @@ bool Database::loadList(const QString &listPath)
         progress.advance();
     }
     requestedPositions.clear();
+    listedGenes.clear();
     progress.finish();
     loaded = true;
     return true;
@@ -122,28 +129,31 @@ void Database::indexRequestedIds()
         requestedPositions[requestedIdList.at(position)].append(position);
 }
 
-bool Database::findRequestedLines(const QString &aPath)
+bool Database::findRequestedLines(const QString &aPath, bool byAccession)
 {
     RegularFile file(aPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(tr("Database error"));
+        return skipFolderOrFail(file);
     // The wrap around the end of the gene list needs the line count, so the matches are
     // collected first and marked once the whole file is read.
-    QVector<qint64> matches;
+    QVector<ListedGene> matches;
     qint64 count = 0;
     LineReader reader(file);
     reader.forEachLine([&](QByteArrayView line) {
         ++count;
-        if (matchesRequested(line, requestedKeyBytes))
-            matches.append(count);
+        const int identifier = requestedIdentifier(line, requestedKeyBytes);
+        if (identifier >= 0)
+            matches.append({count, identifier, byAccession});
     });
     if (reader.hasError())
         return fail(tr("Something bad happened"));
     if (matches.isEmpty())
         return true;
 
-    QVector<int> &lines = folderLines[folderOf(aPath)];
-    for (const qint64 gene : std::as_const(matches)) {
+    const QString folder = folderOf(aPath);
+    QVector<int> &lines = folderLines[folder];
+    for (const ListedGene &match : std::as_const(matches)) {
+        const qint64 gene = match.gene;
         markGene(lines, gene);
         for (qint64 step = 1; step <= maxRadius; ++step) {
             markGene(lines, gene - step < 1 ? gene - step + count : gene - step);
@@ -153,6 +163,11 @@ bool Database::findRequestedLines(const QString &aPath)
     // A set of line numbers, in the order the protein file is read in.
     std::sort(lines.begin(), lines.end());
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    QVector<ListedGene> &listed = listedGenes[folder];
+    if (listed.isEmpty())
+        listed = std::move(matches);
+    else
+        listed += matches;
     return true;
 }
 
@@ -170,13 +185,21 @@ void Database::markGene(QVector<int> &lines, qint64 gene)
 }
 
 // The marked lines are taken into a batch of records that share their text, and the records
-// are then stored in file order, each replacing whole a record of its key read before.
+// are then stored in file order, each replacing whole a record of its key read before. The
+// header of every listed gene has to name the gene its identifier file gave for its line: a
+// protein file out of step with it would show the listed genes as missing, or others in
+// their place.
 bool Database::readProteins(const QString &pPath)
 {
     RegularFile file(pPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(tr("Database error"));
-    const QVector<int> marked = folderLines.value(folderOf(pPath));
+        return skipFolderOrFail(file);
+    const QString folder = folderOf(pPath);
+    const QVector<int> marked = folderLines.value(folder);
+    QVector<ListedGene> listed = listedGenes.take(folder);
+    std::sort(listed.begin(), listed.end(),
+              [](const ListedGene &one, const ListedGene &other) { return one.gene < other.gene; });
+    auto nextListed = listed.cbegin();
 
     // About as many bytes of text as the marked share of the lines up to the last marked one.
     const qint64 textBytes = marked.isEmpty() ? 0 : file.size() * marked.size() / qMax(1, marked.last());
@@ -190,6 +213,10 @@ bool Database::readProteins(const QString &pPath)
         if (number != *next)
             continue;
         ++next;
+        for (; nextListed != listed.cend() && 3 * nextListed->gene - 2 == number; ++nextListed) {
+            if (!namesListedGene(line, *nextListed))
+                return failOutOfStep(pPath, number, nextListed->byAccession);
+        }
         if (line.startsWith('>')) {
             header.resize(0);
             header.append(line);
@@ -201,9 +228,12 @@ bool Database::readProteins(const QString &pPath)
     QVector<ProteinRecord> records = batch.take();
     QVector<QString> keys;
     keys.reserve(records.size());
-    storeRecords(records, folderRecords[folderOf(pPath)], keys);
+    storeRecords(records, folderRecords[folder], keys);
     if (reader.hasError())
         return fail(tr("Something bad happened"));
+    // The file ends before the header of a listed gene.
+    if (nextListed != listed.cend())
+        return failOutOfStep(pPath, 3 * nextListed->gene - 2, nextListed->byAccession);
 
     const QString accession
         = keys.isEmpty() ? QString() : proteins.at(proteinIndex.value(keys.first())).genomeAccession();
@@ -238,6 +268,24 @@ void Database::storeRecords(QVector<ProteinRecord> &records, QVector<qsizetype> 
     }
 }
 
+// Whether the line is a header of the gene that its identifier file named: the same GI (a_X.gis)
+// or the same accession, whatever its version (a_X.ids).
+bool Database::namesListedGene(QByteArrayView line, const ListedGene &gene) const
+{
+    if (!line.startsWith('>'))
+        return false;
+    const QByteArrayView identifier
+        = gene.byAccession ? beforeDot(ProteinRecord::accessionOf(line)) : ProteinRecord::keyOf(line);
+    return requestedKeyBytes.indexOf(identifier) == gene.identifier;
+}
+
+bool Database::failOutOfStep(const QString &pPath, qint64 line, bool byAccession)
+{
+    const QString x = QDir(folderOf(pPath)).dirName();
+    const QString identifiers = (byAccession ? QStringLiteral("a_%1.ids") : QStringLiteral("a_%1.gis")).arg(x);
+    return failIn(pPath, tr("Line %1 is out of step with %2").arg(QString::number(line), identifiers));
+}
+
 void Database::mapRequestedAccession(const ProteinRecord &record)
 {
     const QString accession = record.accession().section(QLatin1Char('.'), 0, 0);
@@ -256,7 +304,7 @@ bool Database::readGenomeHeader(const QString &gPath)
 {
     RegularFile file(gPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(tr("Database error"));
+        return skipFolderOrFail(file);
     LineReader reader(file);
     QByteArrayView line;
     const QStringList fields = reader.readLine(line) ? QString::fromUtf8(line).split(QLatin1Char('|'))

@@ -92,6 +92,7 @@ bool Database::searchAccession(const QString &accession, const int &minimumBitSc
                                const int &trustworthyBitScore, const QString &resultPath)
 {
     Progress progress(*this);
+    unreadableFolderSet.clear();
     QStringList folders;
     if (!findGenomeFolders(folders))
         return false;
@@ -132,7 +133,7 @@ bool Database::searchFile(const QString &accession, const int &minimumBitScore,
 {
     RegularFile file(hitFilePath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(tr("Database error"));
+        return skipFolderOrFail(file);
     const HitFilter filter(minimumBitScore, minimumRelativeLength, maximumOverlapping,
                            trustworthyBitScore);
     const QByteArray wanted = accession.toUtf8();

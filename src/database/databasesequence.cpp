@@ -73,18 +73,28 @@ QString Database::reverseComplement(const QString &sequence)
     return complement;
 }
 
-// The genome file of a loaded gene: in the first loaded folder, by path, whose path ends
-// with the gene's genome accession, the file named after that accession.
+// The genome file of a loaded gene: in the loaded folder named after the gene's genome
+// accession, the file named after that accession. A folder whose name merely ends with the
+// accession (RefSeq's A/NZ_NC_000916 beside NC_000916) serves only when there is none; of
+// several, the first by path.
 QString Database::genomeFileOf(const ProteinRecord &record) const
 {
     const QString accession = record.genomeAccession();
     if (accession.isEmpty())
         return QString();
-    for (auto folder = folderLines.cbegin(); folder != folderLines.cend(); ++folder) {
-        if (folder.key().endsWith(accession))
-            return QDir(folder.key()).filePath(QStringLiteral("g_%1.fasta").arg(accession));
+    QString folder;
+    for (auto loaded = folderLines.cbegin(); loaded != folderLines.cend(); ++loaded) {
+        const QString &path = loaded.key();
+        if (!path.endsWith(accession))
+            continue;
+        if (path.size() > accession.size() && path.at(path.size() - accession.size() - 1) == QLatin1Char('/')) {
+            folder = path;
+            break;
+        }
+        if (folder.isEmpty())
+            folder = path;
     }
-    return QString();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("g_%1.fasta").arg(accession));
 }
 
 QString Database::geneSequence(const QString &key) const

@@ -68,6 +68,10 @@ public:
     QString cogArchitecture(const int &minimumBitScore, const int &minimumRelativeLength,
                             const int &maximumOverlapping, const int &trustworthyBitScore) const;
 
+    // The gene key and the accession (with its version) of a header line, as its bytes.
+    static QByteArrayView keyOf(QByteArrayView header);
+    static QByteArrayView accessionOf(QByteArrayView header);
+
     // Reads the records of one file, in file order, into blocks of text they share.
     class Batch
     {

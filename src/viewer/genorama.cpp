@@ -144,6 +144,23 @@ void Genorama::warn(const QString &message)
     box.exec();
 }
 
+// The load, search or annotation read went on without the folders; the first few are named,
+// with how many there were in all.
+void Genorama::warnUnreadableFolders(const QStringList &folders)
+{
+    const int named = 5;
+    if (folders.isEmpty())
+        return;
+    QStringList lines = folders.mid(0, named);
+    if (folders.size() > named)
+        lines.append(tr("and %1 more").arg(folders.size() - named));
+    if (folders.size() == 1)
+        warn(tr("Could not read a folder of the database, which was skipped:\n\n%1").arg(lines.join(QLatin1Char('\n'))));
+    else
+        warn(tr("Could not read %1 folders of the database, which were skipped:\n\n%2")
+                 .arg(QString::number(folders.size()), lines.join(QLatin1Char('\n'))));
+}
+
 bool Genorama::confirm(const QString &title, const QString &question)
 {
     QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, this);

@@ -71,12 +71,13 @@ private:
     void createNeighborhoodComboBox();
     void showStatus(const QString &message);
     void warn(const QString &message);
+    void warnUnreadableFolders(const QStringList &folders);
     bool confirm(const QString &title, const QString &question);
 
     void showUnavailable();
     void loadTextFile(const QString &path);
     void loadSearchResults(const QString &path);
-    bool replaceView(const QString &listPath, const QString &loadedMessage);
+    bool replaceView(const QString &listPath, const QString &loadedMessage, QStringList &unreadableFolders);
     bool mayReplace(const QString &fileName);
     void savePdf(const QString &fileName);
     void warnNotSaved(const QString &fileName, const QString &reason);
@@ -84,6 +85,7 @@ private:
     bool hasView() const;
 
     bool readAnnotation(int type);
+    void warnAnnotationNotRead(int type);
     void colorGenes(int type, void (MainWidget::*coloring)(), bool marksMembraneProteins,
                     const QString &message);
     void showColorModeInEffect();

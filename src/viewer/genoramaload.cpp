@@ -35,16 +35,22 @@ void Genorama::load()
 void Genorama::loadTextFile(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
-    if (!replaceView(path, tr("A text file '%1' was loaded").arg(name)))
+    QStringList unreadable;
+    if (!replaceView(path, tr("A text file '%1' was loaded").arg(name), unreadable))
         warn(tr("Could not load a text file '%1'.\n\n%2.").arg(name, database->errorString()));
+    warnUnreadableFolders(unreadable);
 }
 
 // The old view goes before the list is read, so a failed load leaves the window without one.
-bool Genorama::replaceView(const QString &listPath, const QString &loadedMessage)
+// The folders the load could not read are told by the caller once the outcome is, after the
+// new view or the warning of the failure; the annotation reads of the new view have their own.
+bool Genorama::replaceView(const QString &listPath, const QString &loadedMessage, QStringList &unreadableFolders)
 {
     delete mainWidget;
     mainWidget = nullptr;
-    if (!database->loadList(listPath)) {
+    const bool loaded = database->loadList(listPath);
+    unreadableFolders = database->unreadableFolders();
+    if (!loaded) {
         // Gone are the old view and the old list's records, and nothing took their place.
         giveBackFreedMemory();
         return false;

@@ -35,9 +35,12 @@ void Genorama::searchGenes()
     }
     // The search writes the file by its name.
     resultFile.close();
+    // A search that found something is followed by a load, whose walk of the same folders
+    // tells those it could not read; a search that found nothing tells them here.
     if (!database->searchAccession(lastAccession, minimumBitScore, minimumRelativeLength, maximumOverlapping,
                                    trustworthyBitScore, resultFile.fileName())) {
         warn(tr("%1.").arg(database->errorString()));
+        warnUnreadableFolders(database->unreadableFolders());
         return;
     }
     loadSearchResults(resultFile.fileName());
@@ -45,8 +48,10 @@ void Genorama::searchGenes()
 
 void Genorama::loadSearchResults(const QString &path)
 {
-    if (!replaceView(path, tr("Searched genes were loaded")))
+    QStringList unreadable;
+    if (!replaceView(path, tr("Searched genes were loaded"), unreadable))
         warn(tr("Could not search genes.\n\n%1.").arg(database->errorString()));
+    warnUnreadableFolders(unreadable);
 }
 
 void Genorama::specifyDatabase()

@@ -91,11 +91,21 @@ void Genorama::colorGenes(int type, void (MainWidget::*coloring)(), bool marksMe
 }
 
 // Reads an annotation type on its first use after a load; a failed read is warned about
-// and tried again at the next use.
+// and tried again at the next use. A read that went on without folders it could not read
+// names them, and is not tried again.
 bool Genorama::readAnnotation(int type)
 {
-    if (database->isAnnotationLoaded(type) || database->loadAnnotation(type))
+    if (database->isAnnotationLoaded(type))
         return true;
+    const bool read = database->loadAnnotation(type);
+    if (!read)
+        warnAnnotationNotRead(type);
+    warnUnreadableFolders(database->unreadableFolders());
+    return read;
+}
+
+void Genorama::warnAnnotationNotRead(int type)
+{
     const QString error = database->errorString();
     switch (type) {
     case membraneAnnotation:
@@ -108,7 +118,6 @@ bool Genorama::readAnnotation(int type)
         warn(tr("Could not load a COG annotation.\n\n%1.").arg(error));
         break;
     }
-    return false;
 }
 
 // A mode whose annotation could not be read is not in effect: the menu and the combo box go

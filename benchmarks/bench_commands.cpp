@@ -338,20 +338,6 @@ QPointF geneOnScreen(MainWidget *view)
     return shown.center();
 }
 
-// Each step's times, in the order the steps first ran.
-struct StepTimes
-{
-    QByteArrayList order;
-    QMap<QByteArray, QVector<double>> times;
-
-    void add(const QByteArray &step, double time)
-    {
-        if (!order.contains(step))
-            order << step;
-        times[step] << time;
-    }
-};
-
 // The steps of one round, in one fresh window, each until its rows are painted.
 StepTimes stepRound(const QString &root, const QString &accession, const QString &result, int &rows, int &items)
 {

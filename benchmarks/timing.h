@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayList>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QVector>
 
 #include <algorithm>
@@ -21,3 +24,17 @@ inline double median(QVector<double> times)
     std::sort(times.begin(), times.end());
     return times.at(times.size() / 2);
 }
+
+// Each step's times, in the order the steps first ran.
+struct StepTimes
+{
+    QByteArrayList order;
+    QMap<QByteArray, QVector<double>> times;
+
+    void add(const QByteArray &step, double time)
+    {
+        if (!order.contains(step))
+            order << step;
+        times[step] << time;
+    }
+};

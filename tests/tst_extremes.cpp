@@ -9,12 +9,15 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGraphicsView>
+#include <QTableWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTreeView>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -147,11 +150,103 @@ const Intergene *space(const MainWidget *view, int first)
     });
 }
 
+// Fields far longer than any real record's, as a damaged genome folder holds them: two
+// organisms and two COGs that differ only in their last character, and a lineage whose
+// phylum and class are as long.
+const int longLength = 100000;
+const QChar ellipsis(0x2026);
+
+QString longText(const QString &start, char filler, const QString &end = QString())
+{
+    return start + QString(longLength, QLatin1Char(filler)) + end;
+}
+
+const QString longOrganism = longText(QStringLiteral("Testus"), 'a', QStringLiteral("1"));
+const QString otherLongOrganism = longText(QStringLiteral("Testus"), 'a', QStringLiteral("2"));
+const QString longPhylum = longText(QStringLiteral("Firmicutes"), 'p');
+const QString longClass = longText(QStringLiteral("Bacilli"), 'c');
+const QString longCog = longText(QStringLiteral("COG"), '7', QStringLiteral("1"));
+const QString otherLongCog = longText(QStringLiteral("COG"), '7', QStringLiteral("2"));
+const QString longDescription = longText(QStringLiteral("Subunit"), 'd');
+// As long as a shown text may be: it shows whole.
+const QString boundOrganism = QStringLiteral("Testus ") + QString(1024 - 7, QLatin1Char('b'));
+
+// A long text as the window shows it: its first 1,024 characters and an ellipsis.
+QString cut(const QString &text)
+{
+    return text.left(1024) + ellipsis;
+}
+
+// The texts of the scene that are wanted, from the top, each line left to right.
+QStringList textsFromTop(const QGraphicsScene *scene,
+                         const std::function<bool(const QGraphicsSimpleTextItem *)> &wanted)
+{
+    QList<QGraphicsSimpleTextItem *> texts = ViewItems::itemsOf<QGraphicsSimpleTextItem>(scene);
+    std::sort(texts.begin(), texts.end(), [](const QGraphicsSimpleTextItem *one, const QGraphicsSimpleTextItem *other) {
+        return std::pair(one->y(), one->x()) < std::pair(other->y(), other->x());
+    });
+    QStringList shown;
+    for (const QGraphicsSimpleTextItem *text : std::as_const(texts))
+        if (wanted(text))
+            shown.append(text->text());
+    return shown;
+}
+
+// The organism labels, in black.
+QStringList labelTexts(const MainWidget *view)
+{
+    return textsFromTop(ViewItems::scene(view), [](const QGraphicsSimpleTextItem *text) {
+        return text->brush().color() == QColor(Qt::black);
+    });
+}
+
+// The legend's keys and descriptions, without the counts.
+QStringList legendLines(const MainWidget *view)
+{
+    return textsFromTop(view->findChild<BottomWidget *>()->legendScene(), [](const QGraphicsSimpleTextItem *text) {
+        return !text->text().startsWith(QStringLiteral("  #"));
+    });
+}
+
+// Each row of the tree depth first as "level: shown text", leaves left out.
+void collectTreeRows(const QAbstractItemModel *model, const QModelIndex &parent, int level, QStringList &rows)
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        if (level < 5)
+            rows.append(QStringLiteral("%1: %2").arg(level).arg(index.data().toString()));
+        collectTreeRows(model, index, level + 1, rows);
+    }
+}
+
+QStringList treeRows(const MainWidget *view)
+{
+    QStringList rows;
+    collectTreeRows(view->findChild<QTreeView *>()->model(), QModelIndex(), 1, rows);
+    return rows;
+}
+
+// The Phylum and Genus table's column, from the top.
+QStringList tableColumn(const MainWidget *view, int column)
+{
+    QStringList cells;
+    const QList<QTableWidget *> tables = view->findChild<TopWidget *>()->findChildren<QTableWidget *>();
+    for (const QTableWidget *table : tables) {
+        if (table->columnCount() != 2)
+            continue;
+        for (int row = 0; row < table->rowCount(); ++row)
+            cells.append(table->item(row, column)->text());
+    }
+    return cells;
+}
+
 } // namespace
 
 // Genomes at the edges of what the files can say, through the real main window: a click on a
-// space or gene of millions of bases answers at once with all of them, and genes at the end
-// of the int range, or longer than the genome, are laid out, coloured and clicked like others.
+// space or gene of millions of bases answers at once with all of them, genes at the end of
+// the int range, or longer than the genome, are laid out, coloured and clicked like others,
+// and names and accessions longer than any real record's show cut, but group and keep their
+// colours by the whole text.
 class TestExtremes : public QObject
 {
     Q_OBJECT
@@ -168,6 +263,9 @@ private slots:
     void longFields();
     void coordinatesAtTheIntEnd_data();
     void coordinatesAtTheIntEnd();
+    void longFieldsShownBounded_data();
+    void longFieldsShownBounded();
+    void longAccessionsColouredWhole();
 
 private:
     void click(const QGraphicsItem *item);
@@ -232,6 +330,31 @@ void TestExtremes::initTestCase()
     overlapping.pfamLines = {QStringLiteral("3211\tPF00001\t1e-50\t300\t100\t1\t%1").arg(intMaximum),
                              QStringLiteral("3211\tPF00002\t1e-40\t300\t100\t2147483000\t%1").arg(intMaximum)};
     files.addGenome(overlapping);
+
+    // Two genomes of long names that differ in their last character, the first with a COG of
+    // each long accession on its first two genes, and one whose organism is as long as a
+    // shown text may be.
+    FixtureDatabase::Genome longNames;
+    longNames.folder = longNames.accession = QStringLiteral("NC_000041");
+    longNames.organism = longOrganism;
+    longNames.lineage = QStringLiteral("Bacteria; %1; %2").arg(longPhylum, longClass);
+    longNames.genes = FixtureDatabase::genes(3, 4101);
+    longNames.cogLines = {QStringLiteral("4101\t%1\t1e-50\t300\t3\t1\t3").arg(longCog),
+                          QStringLiteral("4102\t%1\t1e-50\t300\t3\t1\t3").arg(otherLongCog)};
+    files.addGenome(longNames);
+    FixtureDatabase::Genome otherLongNames = longNames;
+    otherLongNames.folder = otherLongNames.accession = QStringLiteral("NC_000042");
+    otherLongNames.organism = otherLongOrganism;
+    otherLongNames.genes = FixtureDatabase::genes(1, 4201);
+    otherLongNames.cogLines.clear();
+    files.addGenome(otherLongNames);
+    FixtureDatabase::Genome bound;
+    bound.folder = bound.accession = QStringLiteral("NC_000043");
+    bound.organism = boundOrganism;
+    bound.genes = FixtureDatabase::genes(1, 4301);
+    files.addGenome(bound);
+    files.writeFile(QStringLiteral("description_COG.txt"),
+                    longCog + QLatin1Char('\t') + longDescription + QLatin1Char('\n'));
 }
 
 void TestExtremes::init()
@@ -417,6 +540,80 @@ void TestExtremes::coordinatesAtTheIntEnd()
     QVERIFY2(shownText(*driver->view()).contains(QStringLiteral("Coords:\t") + coordinates + QLatin1Char('\n')),
              qPrintable(shownText(*driver->view())));
     QCOMPARE(annotationPane(*driver->view())->geneId(), centre);
+}
+
+void TestExtremes::longFieldsShownBounded_data()
+{
+    QTest::addColumn<bool>("tree");
+    QTest::addColumn<QStringList>("labels");
+    // The two long organisms show alike.
+    QTest::newRow("table") << false
+                           << QStringList(
+                                  {cut(longOrganism), cut(longOrganism), cut(otherLongOrganism), boundOrganism});
+    QTest::newRow("tree") << true << QStringList({boundOrganism, cut(longOrganism), cut(otherLongOrganism)});
+}
+
+// Organisms, taxa, accessions and descriptions longer than any real record's show their first
+// 1,024 characters and an ellipsis in the labels, the tree, the table and the legend, while
+// the tree groups by the whole name: the two organisms that show alike stay two. A name of
+// 1,024 characters and the common ones show whole.
+void TestExtremes::longFieldsShownBounded()
+{
+    QFETCH(bool, tree);
+    QFETCH(QStringList, labels);
+    QVERIFY(driver->load(lists.write(QByteArray("4101\n4102\n4201\n4301\n"))));
+    if (tree)
+        QVERIFY(driver->trigger(QStringLiteral("Sort Genomes By Taxonomy")));
+    QCOMPARE(driver->takeWarnings(), QStringList());
+    const MainWidget *view = driver->view();
+
+    QCOMPARE(labelTexts(view), labels);
+    if (tree) {
+        const QString organism = QStringLiteral("4: ");
+        QCOMPARE(treeRows(view), QStringList({QStringLiteral("1: Bacteria"), QStringLiteral("2: Firmicutes"),
+                                              QStringLiteral("3: Bacilli"), organism + boundOrganism,
+                                              QStringLiteral("2: ") + cut(longPhylum),
+                                              QStringLiteral("3: ") + cut(longClass), organism + cut(longOrganism),
+                                              organism + cut(otherLongOrganism)}));
+    } else {
+        QCOMPARE(tableColumn(view, 0),
+                 QStringList({cut(longPhylum), cut(longPhylum), cut(longPhylum), QStringLiteral("Firmicutes")}));
+        // A name without a blank is all genus.
+        QCOMPARE(tableColumn(view, 1), QStringList({cut(longOrganism), cut(longOrganism), cut(otherLongOrganism),
+                                                    QStringLiteral("Testus")}));
+    }
+    QCOMPARE(ViewItems::legendKeys(view), QStringList({longCog, otherLongCog}));
+    QCOMPARE(legendLines(view), QStringList({cut(longCog), cut(longDescription) + QStringLiteral("  "),
+                                             cut(otherLongCog), QStringLiteral("(no description)")}));
+}
+
+// Colours are kept under the whole accession: the two COGs that show alike keep a colour
+// each through a recolouring, and one chosen in the legend colours only its own genes.
+void TestExtremes::longAccessionsColouredWhole()
+{
+    QVERIFY(driver->load(lists.write(QByteArray("4101\n4102\n"))));
+    const QColor first = ViewItems::legendColor(driver->view(), longCog);
+    const QColor second = ViewItems::legendColor(driver->view(), otherLongCog);
+    QVERIFY(first.isValid() && second.isValid());
+    QCOMPARE(genoramaSettings().value(longCog).value<QColor>(), first);
+    QCOMPARE(genoramaSettings().value(otherLongCog).value<QColor>(), second);
+    QVERIFY(driver->trigger(QStringLiteral("Sort Genomes By Taxonomy")));
+    QCOMPARE(ViewItems::legendColor(driver->view(), longCog), first);
+    QCOMPARE(ViewItems::legendColor(driver->view(), otherLongCog), second);
+
+    auto *legend = driver->view()->findChild<BottomWidget *>();
+    const QList<ColorItem *> arrows = ViewItems::itemsOf<ColorItem>(legend->legendScene());
+    const auto arrow = std::find_if(arrows.cbegin(), arrows.cend(), [](const ColorItem *each) {
+        return each->data(Drawing::LegendKey).toString() == longCog;
+    });
+    QVERIFY(arrow != arrows.cend());
+    driver->answerColorDialog(Qt::red);
+    SceneMouse::click(&driver->window(), legend, Qt::LeftButton, SceneMouse::centre(*arrow));
+    QCOMPARE(genoramaSettings().value(longCog).value<QColor>(), QColor(Qt::red));
+    QCOMPARE(genoramaSettings().value(otherLongCog).value<QColor>(), second);
+    QCOMPARE(wholeGene(driver->view(), QStringLiteral("4101"))->data(Drawing::FillColor).value<QColor>(),
+             QColor(Qt::red));
+    QCOMPARE(wholeGene(driver->view(), QStringLiteral("4102"))->data(Drawing::FillColor).value<QColor>(), second);
 }
 
 QTEST_MAIN(TestExtremes)

@@ -15,15 +15,26 @@ GenomeRecord::GenomeRecord(const QString &accession, const QVector<QString> &key
         std::stable_sort(byKey.begin(), byKey.end(), before);
 }
 
+// The genus and the lineage's sections are cut out once, when the text is set, not at every
+// question: a damaged genome folder can hold an organism or a lineage of millions of
+// characters, and the view asks for them at every layout.
 void GenomeRecord::setOrganism(const QString &organism)
 {
     organismName = organism;
+    const QStringList words = organism.split(QLatin1Char(' '));
+    if (organism.startsWith(QLatin1String("Candidatus")))
+        genusName = words.value(1);
+    else if (organism.startsWith(QLatin1String("candidate division")))
+        genusName = words.value(2);
+    else
+        genusName = words.value(0);
 }
 
 // The flags are only ever raised: a second call never lowers what the first one set.
 void GenomeRecord::setLineage(const QString &lineage)
 {
     lineageText = lineage;
+    lineageSections = lineage.split(QLatin1String("; "));
     if (lineage.startsWith(QLatin1String("Archaea")) || lineage.startsWith(QLatin1String("Bacteria")))
         prokaryotic = true;
 }
@@ -38,17 +49,7 @@ void GenomeRecord::setDefinition(const QString &definition)
 
 QString GenomeRecord::lineageSection(int section) const
 {
-    return lineageText.split(QLatin1String("; ")).value(section);
-}
-
-QString GenomeRecord::genus() const
-{
-    const QStringList words = organismName.split(QLatin1Char(' '));
-    if (organismName.startsWith(QLatin1String("Candidatus")))
-        return words.value(1);
-    if (organismName.startsWith(QLatin1String("candidate division")))
-        return words.value(2);
-    return words.value(0);
+    return lineageSections.value(section);
 }
 
 // The radius may come from an edited settings store, so the window arithmetic is done in

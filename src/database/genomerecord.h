@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // One genome: its taxonomy and definition line (from the header of g_X.fasta) and the
@@ -30,7 +31,7 @@ public:
     QString taxonomicClass() const { return lineageSection(2); }
     QString taxonomicOrder() const { return lineageSection(3); }
     QString family() const { return lineageSection(4); }
-    QString genus() const;
+    QString genus() const { return genusName; }
 
     QVector<QString> neighborhood(const QString &key, const int &radius) const;
 
@@ -46,6 +47,8 @@ private:
     QString genomeAccession;
     QString organismName;
     QString lineageText;
+    QStringList lineageSections;
+    QString genusName;
     QString definitionLine;
     QVector<QString> geneKeys;
     // The positions of geneKeys ordered by their keys, equal keys by position: a key is

@@ -3,6 +3,7 @@
 #include "coloritem.h"
 #include "colormode.h"
 #include "database.h"
+#include "databasetext.h"
 #include "drawing.h"
 #include "mainwidget.h"
 
@@ -83,7 +84,9 @@ QString BottomWidget::description(const QString &key, Database *database) const
     if (!ColorMode::bySingleHits(mode) || !database->hasDescriptions(type))
         return QString();
     const QString text = database->description(key, type);
-    return text.isEmpty() ? QStringLiteral("(no description)") : text + QStringLiteral("  ");
+    if (text.isEmpty())
+        return QStringLiteral("(no description)");
+    return DatabaseText::shown(text) + QStringLiteral("  ");
 }
 
 // One legend line with its baseline at y: the count ending at x 0, the arrow, the key and
@@ -108,7 +111,8 @@ void BottomWidget::addEntry(const QString &key, int count, int y, const QString 
     arrow->setPos(20, y);
     ownScene->addItem(arrow);
 
-    auto *keyItem = new QGraphicsSimpleTextItem(key);
+    const QString shownKey = DatabaseText::shown(key);
+    auto *keyItem = new QGraphicsSimpleTextItem(shownKey);
     keyItem->setPos(widestArrow + 30, textTop);
     ownScene->addItem(keyItem);
 
@@ -116,7 +120,7 @@ void BottomWidget::addEntry(const QString &key, int count, int y, const QString 
         return;
     auto *descriptionItem = new QGraphicsSimpleTextItem(description);
     descriptionItem->setBrush(QBrush(Qt::darkGray, Qt::SolidPattern));
-    descriptionItem->setPos(int(metrics.boundingRect(key).width() + widestArrow + 50), textTop);
+    descriptionItem->setPos(int(metrics.boundingRect(shownKey).width() + widestArrow + 50), textTop);
     ownScene->addItem(descriptionItem);
 }
 

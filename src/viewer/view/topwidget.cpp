@@ -1,6 +1,7 @@
 #include "topwidget.h"
 
 #include "database.h"
+#include "databasetext.h"
 #include "drawing.h"
 #include "graphicsscene.h"
 #include "mainwidget.h"
@@ -30,7 +31,7 @@ QTableWidgetItem *genusCell(const QString &genus)
 {
     if (genus.isEmpty())
         return unknownCell();
-    auto *cell = new QTableWidgetItem(genus);
+    auto *cell = new QTableWidgetItem(DatabaseText::shown(genus));
     QFont italic;
     italic.setItalic(true);
     cell->setFont(italic);
@@ -118,7 +119,8 @@ void TopWidget::fillTaxonTable(Database *db)
     taxonTable->setRowCount(row + int(identifiers.size()));
     for (const QString &identifier : identifiers) {
         const QString phylum = TaxonomyModel::withoutCandidatePrefix(db->phylum(identifier));
-        taxonTable->setItem(row, 0, phylum.isEmpty() ? unknownCell() : new QTableWidgetItem(phylum));
+        taxonTable->setItem(row, 0,
+                            phylum.isEmpty() ? unknownCell() : new QTableWidgetItem(DatabaseText::shown(phylum)));
         taxonTable->setItem(row++, 1, genusCell(db->genus(identifier)));
     }
 }

@@ -480,6 +480,9 @@ void TestExtremes::longFields_data()
         << QStringLiteral("5101")
         << QStringLiteral("Domain:\tBacteria") + QString(longestField - 8, QLatin1Char('a'))
                + QStringLiteral("… (10000000 characters)");
+    QTest::newRow("COG accession of a hundred thousand characters, cut")
+        << QStringLiteral("4101")
+        << longCog.left(longestField) + QStringLiteral("… (%1 characters)\t1e-50\t300\t1\t3\t100").arg(longCog.size());
 }
 
 // A field of any length is one paragraph: the whole field while a paragraph lays out at once,

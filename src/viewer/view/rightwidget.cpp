@@ -175,15 +175,19 @@ AnnotationText RightWidget::startText()
     return AnnotationText(browser->document(), textFormat, browser->palette().link());
 }
 
-// A field of a database file is shown whole up to the length of a paragraph that lays out
-// at once; a longer one is cut there and says how long it is.
-void RightWidget::addField(AnnotationText &text, const QString &label, const QString &value) const
+// A text of a database file is shown whole up to the length of a paragraph that lays out at
+// once; a longer one is cut there and says how long it is.
+QString RightWidget::bounded(const QString &value)
 {
     const qsizetype whole = AnnotationText::longestParagraph;
     if (value.size() <= whole)
-        text.addParagraph(label.arg(value));
-    else
-        text.addParagraph(label.arg(tr("%1… (%2 characters)").arg(value.left(whole), QString::number(value.size()))));
+        return value;
+    return tr("%1… (%2 characters)").arg(value.left(whole), QString::number(value.size()));
+}
+
+void RightWidget::addField(AnnotationText &text, const QString &label, const QString &value) const
+{
+    text.addParagraph(label.arg(bounded(value)));
 }
 
 void RightWidget::addGenome(AnnotationText &text, const QString &key, Database *database) const
@@ -211,13 +215,14 @@ void RightWidget::addHits(AnnotationText &text, Section section, const QList<Dom
     text.addParagraph(QStringLiteral("\tE-value\tScore\tStart\tEnd\tProfile %"));
     for (const DomainHit &hit : hits) {
         const QUrl page = AccessionLink::pageOf(hit.accession());
+        // Only an accession of a page's pattern has one: it is short.
         if (page.isEmpty())
-            text.addParagraph(hit.accession());
+            text.addParagraph(bounded(hit.accession()));
         else
             text.addLink(hit.accession(), page);
         const int first = text.position() + 1;
         text.insert(QStringLiteral("\t%1\t%2\t%3\t%4\t%5")
-                        .arg(hit.evalue(), QString::number(hit.score()), QString::number(hit.start()),
+                        .arg(bounded(hit.evalue()), QString::number(hit.score()), QString::number(hit.start()),
                              QString::number(hit.end()), QString::number(hit.coverage())));
         hitRows[section].append({first, text.position()});
     }

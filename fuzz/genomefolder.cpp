@@ -1,9 +1,9 @@
 // A whole genome folder made from the input, beside a fixed, valid one, under a database
 // root, and the data layer's whole road over it: the load of a list, the three annotation
 // types, the sequences of every gene the folder names, and the search by accession. No
-// broken folder may make the load or the annotation reads fail (every file is there and
-// readable), and none may change what the valid genome gives: every answer about its genes
-// must be the one it gives alone.
+// broken folder may make the annotation reads fail (every file is there and readable), nor
+// the load but for a protein file out of step with its identifier files, and none may change
+// what the valid genome gives: every answer about its genes must be the one it gives alone.
 //
 // The input is cut at the line "%%" into the pieces below, in this order; missing pieces
 // are empty files.
@@ -166,6 +166,26 @@ void search(Database &database, const Fixture &fixture, const QString &accession
     }
 }
 
+// The one failure a broken folder may cause: a listed gene whose line in the protein file
+// holds another gene than the identifier files say, or no header at all.
+const QRegularExpression outOfStep(QRegularExpression::anchoredPattern(
+    QStringLiteral("Database error in NC_000001/p_NC_000001\\.fasta: Line [0-9]+ is out of step with "
+                   "a_NC_000001\\.(gis|ids)")));
+
+// After a load: the annotations, and everything about every gene either folder could have
+// given.
+void askEverything(Database &database, const Fixture &fixture, QByteArrayView proteinFile)
+{
+    for (int type = 0; type <= 2; ++type)
+        fuzz::require(database.loadAnnotation(type), "annotations of readable files load");
+    QSet<QString> keys = keysNamedIn(proteinFile);
+    for (const QString &id : database.requestedIds())
+        keys.insert(id);
+    for (const QString &key : std::as_const(keys))
+        answersAbout(database, key);
+    fixture.checkGoodGenome(database);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -184,16 +204,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The dialog still shows, advances and hides on every operation, but is not painted:
     // nothing of what it draws comes from the files, and painting would take most of the time.
     database.setUpdatesEnabled(false);
-    fuzz::require(database.loadList(fixture.listPath()), "a list that names a valid gene loads");
-    for (int type = 0; type <= 2; ++type)
-        fuzz::require(database.loadAnnotation(type), "annotations of readable files load");
-
-    QSet<QString> keys = keysNamedIn(pieces.value(3));
-    for (const QString &id : database.requestedIds())
-        keys.insert(id);
-    for (const QString &key : std::as_const(keys))
-        answersAbout(database, key);
-    fixture.checkGoodGenome(database);
+    if (database.loadList(fixture.listPath()))
+        askEverything(database, fixture, pieces.value(3));
+    else
+        fuzz::require(outOfStep.match(database.errorString()).hasMatch(),
+                      "a list that names a valid gene loads, unless the broken protein file is out of step");
 
     search(database, fixture, QStringLiteral("PF00001"));
     search(database, fixture, firstAccessionIn(pieces.value(5)));

@@ -298,11 +298,18 @@ QStringList Database::unreadableFolders() const
     return folders;
 }
 
+// The database folder, canonical; empty when none is specified or it does not exist. An empty
+// path would otherwise stand for the working directory.
+QString Database::rootFolder() const
+{
+    return path().isEmpty() ? QString() : canonicalPath();
+}
+
 // A file or folder of the database by its path below the database folder; one elsewhere (the
 // folder was changed since the load) by its whole path.
 QString Database::shownPath(const QString &file) const
 {
-    const QString root = path().isEmpty() ? QString() : canonicalPath();
+    const QString root = rootFolder();
     if (root.isEmpty())
         return file;
     const QString relative = QDir(root).relativeFilePath(file);

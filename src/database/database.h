@@ -150,6 +150,7 @@ private:
     bool failIn(const QString &file, const QString &reason);
     bool skipFolderOrFail(const QFile &file);
     void leaveOut(const QString &folder);
+    QString rootFolder() const;
     QString shownPath(const QString &file) const;
     static bool readListLine(QTextStream &stream, QString &line);
     static void skipRestOfLine(QTextStream &stream);

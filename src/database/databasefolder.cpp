@@ -88,14 +88,12 @@ bool Database::isReadableFolder(const QString &path)
 // reads. Hidden folders are gone through but are no genome folders themselves; links to
 // folders are tested but not entered, so a link loop cannot make the walk endless. A link is
 // visited under its own path, whose name is the one that passed the test and names the
-// folder's files; its target may be named otherwise. An empty root path means no database,
-// and a root that does not exist has none either: its empty canonical path would otherwise
-// send the walk through the working directory. A folder that cannot be read lists nothing;
+// folder's files; its target may be named otherwise. A folder that cannot be read lists nothing;
 // only such an empty listing is looked at again, and the folder given to unreadable.
 void Database::forEachGenomeFolder(const std::function<bool(const QString &, const QString &)> &visit,
                                    const std::function<void(const QString &)> &unreadable) const
 {
-    const QString root = path().isEmpty() ? QString() : canonicalPath();
+    const QString root = rootFolder();
     if (root.isEmpty())
         return;
     const auto isUnreadable = [&unreadable](const QString &folder, bool listedNothing) {

@@ -163,11 +163,7 @@ bool Database::findRequestedLines(const QString &aPath, bool byAccession)
     // A set of line numbers, in the order the protein file is read in.
     std::sort(lines.begin(), lines.end());
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-    QVector<ListedGene> &listed = listedGenes[folder];
-    if (listed.isEmpty())
-        listed = std::move(matches);
-    else
-        listed += matches;
+    listedGenes[folder] += matches;
     return true;
 }
 

@@ -32,20 +32,6 @@ std::array<QByteArrayView, headerFieldCount> headerFields(QByteArrayView header)
     return fields;
 }
 
-// Field index of the header as headerFields gives it, without the fields after it.
-QByteArrayView headerField(QByteArrayView header, int index)
-{
-    qsizetype start = 0;
-    for (int field = 0; field < index; ++field) {
-        const qsizetype bar = header.indexOf('|', start);
-        if (bar < 0)
-            return QByteArrayView();
-        start = bar + 1;
-    }
-    const qsizetype bar = header.indexOf('|', start);
-    return bar < 0 ? header.sliced(start) : header.sliced(start, bar - start);
-}
-
 // The location cut at every run of characters that are not ASCII digits, empty pieces
 // kept: "<1..206" gives "", "1", "206"; "complement(3300..4100)" gives "", "3300", "4100", "".
 // The bytes of a character beyond ASCII are no digits either, so the UTF-8 bytes cut as the
@@ -124,12 +110,12 @@ ProteinRecord ProteinRecord::fromHeader(QByteArrayView header, QByteArrayView se
 
 QByteArrayView ProteinRecord::keyOf(QByteArrayView header)
 {
-    return headerField(header, 1);
+    return headerFields(header)[1];
 }
 
 QByteArrayView ProteinRecord::accessionOf(QByteArrayView header)
 {
-    return headerField(header, 3);
+    return headerFields(header)[3];
 }
 
 QString ProteinRecord::field(Field which) const

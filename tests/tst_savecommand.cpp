@@ -11,7 +11,9 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <cstring>
 #include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -136,6 +138,62 @@ int marginBelowInk(const QImage &page)
 
 const QString notSaved = QStringLiteral("Could not save PDF '%1'.");
 
+// A PDF as a reader needs it: from its header to the end-of-file mark its writer ends with.
+bool isWholePdf(const QString &path)
+{
+    const QByteArray content = contentOf(path);
+    return content.startsWith("%PDF-") && content.trimmed().endsWith("%%EOF");
+}
+
+// The size of a PDF's page, which tells a drawing from its legend.
+QByteArray pageBoxOf(const QString &path)
+{
+    const QByteArray content = contentOf(path);
+    const int box = content.indexOf("/MediaBox");
+    return box < 0 ? QByteArray() : content.mid(box, content.indexOf(']', box) - box + 1);
+}
+
+// What the process of savechild did and printed.
+struct ChildSave
+{
+    bool ended = false;
+    bool crashed = false;
+    int exitCode = -1;
+    int killedBeforeStep = 0;
+    int steps = -1;
+    QStringList warnings;
+    QStringList statuses;
+};
+
+// A main window in a process of its own saves as target, killed before the given step of
+// the commit or under a file-size limit in bytes when they are not 0; its settings are its own.
+ChildSave runSaveChild(const QString &target, int killBeforeStep, qint64 fileSizeLimit,
+                       const QString &program = QStringLiteral(SAVE_CHILD))
+{
+    ChildSave run;
+    const QTemporaryDir settings;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(program, {target, QString::number(killBeforeStep), QString::number(fileSizeLimit)});
+    run.ended = child.waitForFinished(120000);
+    run.crashed = child.exitStatus() == QProcess::CrashExit;
+    run.exitCode = child.exitCode();
+    const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("killed before step ")))
+            run.killedBeforeStep = line.mid(19).toInt();
+        else if (line.startsWith(QLatin1String("steps ")))
+            run.steps = line.mid(6).toInt();
+        else if (line.startsWith(QLatin1String("warning ")))
+            run.warnings << line.mid(8).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+        else if (line.startsWith(QLatin1String("status ")))
+            run.statuses << line.mid(7);
+    }
+    return run;
+}
+
 } // namespace
 
 // File > "Save" through the real main window: what it writes, what it asks before replacing
@@ -159,6 +217,14 @@ private slots:
     void saveOntoFullFileSystem_data();
     void saveOntoFullFileSystem();
     void filesPutBackWhenOneCannotGoIn();
+    void saveRefusesOneFileUnderTwoNames_data();
+    void saveRefusesOneFileUnderTwoNames();
+    void saveReplacesHardLinkedFiles();
+    void killAtEachStepLeavesWholeFiles_data();
+    void killAtEachStepLeavesWholeFiles();
+    void saveUnderFileSizeLimit();
+    void saveReplacesLongName();
+    void failedSaveDoesNotSaySaved();
     void saveRefusesOtherSuffixes_data();
     void saveRefusesOtherSuffixes();
     void saveWithoutViewDoesNothing();
@@ -290,12 +356,18 @@ void TestSaveCommand::saveThroughLinkKeepsLink()
 void TestSaveCommand::saveOntoFullFileSystem_data()
 {
     QTest::addColumn<bool>("usersFiles");
-    QTest::addColumn<bool>("roomForDrawing");
+    QTest::addColumn<QString>("room");
     QTest::addColumn<QString>("failed");
-    QTest::newRow("a page left") << false << false << QStringLiteral("map.pdf");
-    QTest::newRow("a page left, the user's files replaced") << true << false << QStringLiteral("map.pdf");
-    QTest::newRow("room for the drawing") << false << true << QStringLiteral("map_CS.pdf");
-    QTest::newRow("room for the drawing, the user's files replaced") << true << true << QStringLiteral("map_CS.pdf");
+    // The room left: a page, more than the legend takes but less than the drawing, or enough
+    // for the drawing alone.
+    QTest::newRow("a page left") << false << QStringLiteral("page") << QStringLiteral("map.pdf");
+    QTest::newRow("a page left, the user's files replaced") << true << QStringLiteral("page") << QStringLiteral("map.pdf");
+    QTest::newRow("room for the legend") << false << QStringLiteral("legend") << QStringLiteral("map.pdf");
+    QTest::newRow("room for the legend, the user's files replaced")
+        << true << QStringLiteral("legend") << QStringLiteral("map.pdf");
+    QTest::newRow("room for the drawing") << false << QStringLiteral("drawing") << QStringLiteral("map_CS.pdf");
+    QTest::newRow("room for the drawing, the user's files replaced")
+        << true << QStringLiteral("drawing") << QStringLiteral("map_CS.pdf");
 }
 
 // On a full file system nothing is saved and nothing is lost: the warning names the file that
@@ -305,16 +377,22 @@ void TestSaveCommand::saveOntoFullFileSystem_data()
 void TestSaveCommand::saveOntoFullFileSystem()
 {
     QFETCH(bool, usersFiles);
-    QFETCH(bool, roomForDrawing);
+    QFETCH(QString, room);
     QFETCH(QString, failed);
     MainWindowDriver driver(fixture.root());
-    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
+    // Rows enough for a drawing many times the size of its legend.
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList.repeated(100))));
+    QVERIFY(driver.trigger(QStringLiteral("By Domains")));
     const QTemporaryDir roomy;
     driver.answerFileDialog(QDir(roomy.path()).filePath(QStringLiteral("map.pdf")));
     driver.trigger(QStringLiteral("Save"));
     const qint64 drawingSize = QFileInfo(QDir(roomy.path()).filePath(QStringLiteral("map.pdf"))).size();
-    QVERIFY(drawingSize > 4096);
+    const qint64 legendSize = QFileInfo(QDir(roomy.path()).filePath(QStringLiteral("map_CS.pdf"))).size();
+    QVERIFY(drawingSize > pagesFor(legendSize) + 2 * 4096);
     const QString roomyFolder = QDir(roomy.path()).canonicalPath();
+    const qint64 left = room == QLatin1String("page")     ? 4096
+                        : room == QLatin1String("legend") ? pagesFor(legendSize) + 4096
+                                                          : pagesFor(drawingSize);
 
     SmallFileSystem small;
     if (!small.isMounted())
@@ -324,9 +402,8 @@ void TestSaveCommand::saveOntoFullFileSystem()
         QVERIFY(writeUsersFile(full.filePath(QStringLiteral("map.pdf"))));
         QVERIFY(writeUsersFile(full.filePath(QStringLiteral("map_CS.pdf"))));
     }
-    QVERIFY(small.fillLeaving(roomForDrawing ? pagesFor(drawingSize) : 4096));
+    QVERIFY(small.fillLeaving(left));
     const QStringList before = entriesOf(small.path());
-    const QString status = driver.status();
     const auto save = [&]() {
         driver.answer<QFileDialog>([&](QFileDialog *dialog) {
             QCOMPARE(dialog->directory().absolutePath(), roomyFolder);
@@ -349,7 +426,8 @@ void TestSaveCommand::saveOntoFullFileSystem()
         QCOMPARE(contentOf(full.filePath(QStringLiteral("map.pdf"))), QByteArray("mine"));
         QCOMPARE(contentOf(full.filePath(QStringLiteral("map_CS.pdf"))), QByteArray("mine"));
     }
-    QCOMPARE(driver.status(), status);
+    // The status no longer tells of the save before.
+    QCOMPARE(driver.status(), QString());
 
     QVERIFY(QFile::remove(small.filler()));
     save();
@@ -505,6 +583,221 @@ void TestSaveCommand::filesPutBackWhenOneCannotGoIn()
     QVERIFY(!files.errorString().isEmpty());
     QCOMPARE(contentOf(first), QByteArray("mine"));
     QCOMPARE(entriesOf(root.filePath(QStringLiteral("kept"))), QStringList({QStringLiteral("map.pdf")}));
+}
+
+void TestSaveCommand::saveRefusesOneFileUnderTwoNames_data()
+{
+    QTest::addColumn<QString>("drawing");
+    QTest::addColumn<QString>("legend");
+    // How the names lead to one file: a link from one name to the other, the same file
+    // under both (hard links), or a link through a link to the folder.
+    QTest::newRow("drawing a link to the legend") << QStringLiteral("link") << QStringLiteral("file");
+    QTest::newRow("legend a link to the drawing") << QStringLiteral("file") << QStringLiteral("link");
+    QTest::newRow("hard links of one file") << QStringLiteral("file") << QStringLiteral("hard link");
+    QTest::newRow("through a link to the folder") << QStringLiteral("link through folder") << QStringLiteral("file");
+}
+
+// Both names leading to one file would leave the legend under both and the drawing nowhere:
+// that is refused before anything is asked or written, and the file stays as it was.
+void TestSaveCommand::saveRefusesOneFileUnderTwoNames()
+{
+    QFETCH(QString, drawing);
+    QFETCH(QString, legend);
+    MainWindowDriver driver(fixture.root());
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
+    QTemporaryDir folder;
+    const QDir saved(folder.path());
+    const QString drawingPath = saved.filePath(QStringLiteral("map.pdf"));
+    const QString legendPath = saved.filePath(QStringLiteral("map_CS.pdf"));
+    const auto place = [&](const QString &what, const QString &path, const QString &other) {
+        if (what == QLatin1String("file"))
+            return writeUsersFile(path);
+        if (what == QLatin1String("link"))
+            return QFile::link(QFileInfo(other).fileName(), path);
+        if (what == QLatin1String("hard link"))
+            return ::link(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0;
+        return QFile::link(QStringLiteral("."), saved.filePath(QStringLiteral("here"))) &&
+               QFile::link(QStringLiteral("here/") + QFileInfo(other).fileName(), path);
+    };
+    // The file first, then what leads to it.
+    if (drawing == QLatin1String("file")) {
+        QVERIFY(place(drawing, drawingPath, legendPath));
+        QVERIFY(place(legend, legendPath, drawingPath));
+    } else {
+        QVERIFY(place(legend, legendPath, drawingPath));
+        QVERIFY(place(drawing, drawingPath, legendPath));
+    }
+    const QStringList before = entriesOf(folder.path());
+    const QString status = driver.status();
+    driver.answerFileDialog(drawingPath);
+    driver.trigger(QStringLiteral("Save"));
+    QCOMPARE(driver.takeWarnings(),
+             QStringList({notSaved.arg(QStringLiteral("map.pdf")) +
+                          QStringLiteral("\n\nThe drawing and its legend would be the same file.")}));
+    QCOMPARE(entriesOf(folder.path()), before);
+    QCOMPARE(contentOf(drawingPath), QByteArray("mine"));
+    QCOMPARE(driver.status(), status);
+    QCOMPARE(driver.problems(), QString());
+}
+
+// Names that are hard links of other files are two files all the same: the drawing and the
+// legend replace them, and the files they were linked with keep the user's content.
+void TestSaveCommand::saveReplacesHardLinkedFiles()
+{
+    MainWindowDriver driver(fixture.root());
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
+    QTemporaryDir reference;
+    driver.answerFileDialog(QDir(reference.path()).filePath(QStringLiteral("map.pdf")));
+    driver.trigger(QStringLiteral("Save"));
+    QTemporaryDir folder;
+    const QDir saved(folder.path());
+    for (const QString &name : {QStringLiteral("map.pdf"), QStringLiteral("map_CS.pdf")}) {
+        QVERIFY(writeUsersFile(saved.filePath(QStringLiteral("kept_") + name)));
+        QCOMPARE(::link(QFile::encodeName(saved.filePath(QStringLiteral("kept_") + name)).constData(),
+                        QFile::encodeName(saved.filePath(name)).constData()),
+                 0);
+    }
+    driver.answerFileDialog(saved.filePath(QStringLiteral("map.pdf")));
+    driver.answer<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+    driver.trigger(QStringLiteral("Save"));
+    QCOMPARE(driver.takeWarnings(), QStringList());
+    for (const QString &name : {QStringLiteral("map.pdf"), QStringLiteral("map_CS.pdf")}) {
+        QVERIFY2(isWholePdf(saved.filePath(name)), qPrintable(name));
+        QCOMPARE(pageBoxOf(saved.filePath(name)), pageBoxOf(QDir(reference.path()).filePath(name)));
+        QCOMPARE(contentOf(saved.filePath(QStringLiteral("kept_") + name)), QByteArray("mine"));
+    }
+    QVERIFY(pageBoxOf(saved.filePath(QStringLiteral("map.pdf"))) != pageBoxOf(saved.filePath(QStringLiteral("map_CS.pdf"))));
+    QCOMPARE(driver.status(), QStringLiteral("PDF 'map.pdf' was saved"));
+    QCOMPARE(driver.problems(), QString());
+}
+
+void TestSaveCommand::killAtEachStepLeavesWholeFiles_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("usersFiles");
+    QTest::addColumn<int>("steps");
+    // New files go in by two renames; replacing the user's keeps the old drawing by a link
+    // first, or, where the link fails, by a copy, and removes it last.
+    QTest::newRow("new files") << QStringLiteral(SAVE_CHILD) << false << 2;
+    QTest::newRow("the user's files replaced") << QStringLiteral(SAVE_CHILD) << true << 4;
+    QTest::newRow("the user's files replaced, no hard links")
+        << QStringLiteral(SAVE_CHILD_WITHOUT_HARD_LINKS) << true << 5;
+}
+
+// A save killed before any step of its commit leaves under each name a whole file, the old
+// one or the new one, and beside them only hidden files of its own, which the next save to
+// the same name removes: afterwards the folder holds just the drawing and its legend.
+void TestSaveCommand::killAtEachStepLeavesWholeFiles()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, usersFiles);
+    QFETCH(int, steps);
+    MainWindowDriver driver(fixture.root());
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
+    const QStringList names = {QStringLiteral("map.pdf"), QStringLiteral("map_CS.pdf")};
+    const QFileDevice::Permissions usersMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    // Qt's permissions of the user running the test, besides the file's own.
+    const QFileDevice::Permissions userPermissions = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    for (int step = 1; step <= steps + 1; ++step) {
+        const QString at = QStringLiteral("killed before step %1: ").arg(step);
+        QTemporaryDir folder;
+        const QDir saved(folder.path());
+        if (usersFiles)
+            for (const QString &name : names)
+                QVERIFY(writeUsersFile(saved.filePath(name)) && QFile::setPermissions(saved.filePath(name), usersMode));
+        const ChildSave run = runSaveChild(saved.filePath(QStringLiteral("map.pdf")), step, 0, program);
+        QVERIFY2(run.ended, qPrintable(at + QStringLiteral("the save did not end")));
+        if (step > steps) {
+            QVERIFY2(!run.crashed && run.exitCode == 0, qPrintable(at + QStringLiteral("a whole save failed")));
+            QCOMPARE(run.steps, steps);
+            QCOMPARE(run.warnings, QStringList());
+            QCOMPARE(entriesOf(folder.path()), names);
+            // A replaced file's successor has its permissions.
+            for (const QString &name : names)
+                if (usersFiles)
+                    QCOMPARE(QFileInfo(saved.filePath(name)).permissions() & ~userPermissions, usersMode);
+            continue;
+        }
+        QCOMPARE(run.killedBeforeStep, step);
+        for (const QString &name : names) {
+            const QString path = saved.filePath(name);
+            const bool whole = isWholePdf(path) || (usersFiles ? contentOf(path) == "mine" : !QFileInfo::exists(path));
+            QVERIFY2(whole, qPrintable(at + name + QStringLiteral(" is not a whole file")));
+        }
+        const QStringList entries = entriesOf(folder.path());
+        for (const QString &entry : entries)
+            QVERIFY2(names.contains(entry) || entry.startsWith(QLatin1String(".genorama-")),
+                     qPrintable(at + entry + QStringLiteral(" left")));
+
+        driver.answerFileDialog(saved.filePath(QStringLiteral("map.pdf")));
+        if (QFileInfo::exists(saved.filePath(names.first())) || QFileInfo::exists(saved.filePath(names.last())))
+            driver.answer<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+        driver.trigger(QStringLiteral("Save"));
+        QCOMPARE(driver.takeWarnings(), QStringList());
+        QCOMPARE(entriesOf(folder.path()), names);
+        for (const QString &name : names)
+            QVERIFY2(isWholePdf(saved.filePath(name)), qPrintable(at + name));
+    }
+    QCOMPARE(driver.problems(), QString());
+}
+
+// A file-size limit below the drawing's size is a save that cannot be done, as a full disk
+// is: the window warns with the system's reason and goes on, the user's files as they were.
+void TestSaveCommand::saveUnderFileSizeLimit()
+{
+    QTemporaryDir folder;
+    const QDir saved(folder.path());
+    for (const QString &name : {QStringLiteral("map.pdf"), QStringLiteral("map_CS.pdf")})
+        QVERIFY(writeUsersFile(saved.filePath(name)));
+    const QStringList before = entriesOf(folder.path());
+    const ChildSave run = runSaveChild(saved.filePath(QStringLiteral("map.pdf")), 0, 4096);
+    QVERIFY2(run.ended && !run.crashed, "the window ended with the save");
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.warnings, QStringList({notSaved.arg(QStringLiteral("map.pdf")) + QStringLiteral("\n\n") +
+                                        QString::fromLocal8Bit(strerror(EFBIG)) + QLatin1Char('.')}));
+    QCOMPARE(run.statuses, QStringList({QStringLiteral("Genes were colored by protein COGs"),
+                                        QStringLiteral("Genes were colored by protein domains")}));
+    QCOMPARE(entriesOf(folder.path()), before);
+    QCOMPARE(contentOf(saved.filePath(QStringLiteral("map.pdf"))), QByteArray("mine"));
+    QCOMPARE(contentOf(saved.filePath(QStringLiteral("map_CS.pdf"))), QByteArray("mine"));
+}
+
+// A name as long as a file system takes, its legend's three characters longer, is saved and
+// then replaced: the files the save writes on the way have short names of their own.
+void TestSaveCommand::saveReplacesLongName()
+{
+    MainWindowDriver driver(fixture.root());
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
+    QTemporaryDir folder;
+    const QString stem(247, QLatin1Char('g'));
+    const QString drawing = QDir(folder.path()).filePath(stem + QStringLiteral(".pdf"));
+    for (int time = 0; time < 2; ++time) {
+        driver.answerFileDialog(drawing);
+        if (time > 0)
+            driver.answer<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+        driver.trigger(QStringLiteral("Save"));
+        QCOMPARE(driver.takeWarnings(), QStringList());
+        QCOMPARE(entriesOf(folder.path()), QStringList({stem + QStringLiteral(".pdf"), stem + QStringLiteral("_CS.pdf")}));
+        QCOMPARE(driver.status(), QStringLiteral("PDF '%1.pdf' was saved").arg(stem));
+    }
+    QCOMPARE(driver.problems(), QString());
+}
+
+// After a save that failed, the status bar no longer tells of the one before.
+void TestSaveCommand::failedSaveDoesNotSaySaved()
+{
+    MainWindowDriver driver(fixture.root());
+    QVERIFY(driver.load(lists.write(ViewFixture::mixedList)));
+    QTemporaryDir folder;
+    driver.answerFileDialog(QDir(folder.path()).filePath(QStringLiteral("map.pdf")));
+    driver.trigger(QStringLiteral("Save"));
+    QCOMPARE(driver.status(), QStringLiteral("PDF 'map.pdf' was saved"));
+    driver.answerFileDialog(QDir(folder.path()).filePath(QStringLiteral("gone/map.pdf")));
+    driver.trigger(QStringLiteral("Save"));
+    QCOMPARE(driver.takeWarnings(), QStringList({notSaved.arg(QStringLiteral("map.pdf")) + QStringLiteral("\n\n") +
+                                                 QString::fromLocal8Bit(strerror(ENOENT)) + QLatin1Char('.')}));
+    QCOMPARE(driver.status(), QString());
+    QCOMPARE(driver.problems(), QString());
 }
 
 void TestSaveCommand::saveRefusesOtherSuffixes_data()

@@ -136,6 +136,8 @@ private:
     QString lastAccession;
     // The last command's message, which a status tip hides only while it shows.
     QString commandMessage;
+    // The message of the last save that succeeded.
+    QString savedMessage;
     QString loadPath;
     QString savePath;
 

@@ -119,12 +119,18 @@ void Genorama::save()
 }
 
 // The drawing's file and the legend's beside it: a name taken by a folder or anything else
-// that is not a file is refused before anything is written; when either file exists, the user
-// is asked once about the files that would be replaced.
+// that is not a file, or two names that lead to one file, are refused before anything is
+// written; when either file exists, the user is asked once about the files that would be
+// replaced.
 bool Genorama::mayReplace(const QString &fileName)
 {
+    const QString legendName = MainWidget::legendFileName(fileName);
+    if (AtomicFileSet::isSameFile(fileName, legendName)) {
+        warnNotSaved(fileName, tr("The drawing and its legend would be the same file"));
+        return false;
+    }
     QStringList existing;
-    for (const QString &file : {fileName, MainWidget::legendFileName(fileName)}) {
+    for (const QString &file : {fileName, legendName}) {
         const QString refusal = AtomicFileSet::refusal(file);
         if (!refusal.isEmpty()) {
             warnNotSaved(file, refusal);
@@ -149,7 +155,8 @@ void Genorama::savePdf(const QString &fileName)
     switch (result.outcome) {
     case PdfExport::Saved:
         savePath = file.canonicalPath();
-        showStatus(tr("PDF '%1' was saved").arg(file.fileName()));
+        savedMessage = tr("PDF '%1' was saved").arg(file.fileName());
+        showStatus(savedMessage);
         return;
     case PdfExport::DrawingNotSaved:
         warnNotSaved(fileName, result.reason);
@@ -160,9 +167,12 @@ void Genorama::savePdf(const QString &fileName)
     }
 }
 
-// The reason, when there is one, follows the warning after an empty line.
+// The reason, when there is one, follows the warning after an empty line. A status that
+// tells of an earlier save would read as this one's outcome.
 void Genorama::warnNotSaved(const QString &fileName, const QString &reason)
 {
+    if (!savedMessage.isEmpty() && commandMessage == savedMessage)
+        showStatus(QString());
     const QString warning = tr("Could not save PDF '%1'.").arg(QFileInfo(fileName).fileName());
     warn(reason.isEmpty() ? warning : warning + QStringLiteral("\n\n") + reason + QLatin1Char('.'));
 }

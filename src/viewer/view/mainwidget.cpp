@@ -269,9 +269,11 @@ PdfExport MainWidget::exportPdf(const QString &fileName)
     const auto notSaved = [&](PdfExport::Outcome outcome) {
         return PdfExport {outcome, legendName, files.errorString()};
     };
-    if (!writePdf(scene, files.add(fileName)))
+    // Each file is on the disk before the next is begun, so that the one that does not fit
+    // is the one named.
+    if (!writePdf(scene, files.add(fileName)) || !files.finishLast())
         return notSaved(PdfExport::DrawingNotSaved);
-    if (!writePdf(legend->legendScene(), files.add(legendName)))
+    if (!writePdf(legend->legendScene(), files.add(legendName)) || !files.finishLast())
         return notSaved(PdfExport::LegendNotSaved);
     if (!files.commit())
         return notSaved(files.failedTarget() == legendName ? PdfExport::LegendNotSaved : PdfExport::DrawingNotSaved);

@@ -14,6 +14,8 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 
+#include <csignal>
+
 namespace {
 
 // A stored number is the user's only when a dialog could have produced it; anything else
@@ -29,6 +31,9 @@ int storedValue(const QSettings &settings, const QString &key, const ValueRange 
 
 Genorama::Genorama()
 {
+    // Past a file-size limit a write fails, as on a full disk, and the save, the settings and
+    // the search say so; the limit's signal would end the program and the user's view.
+    std::signal(SIGXFSZ, SIG_IGN);
     readSettings();
     createActions();
     createMenus();

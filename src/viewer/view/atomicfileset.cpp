@@ -134,13 +134,7 @@ void AtomicFileSet::setStepHook(StepHook hook)
     stepHook = hook;
 }
 
-AtomicFileSet::AtomicFileSet()
-{
-    struct sigaction ignore = {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGXFSZ, &ignore, &fileSizeSignal);
-}
+AtomicFileSet::AtomicFileSet() = default;
 
 AtomicFileSet::~AtomicFileSet()
 {
@@ -151,7 +145,6 @@ AtomicFileSet::~AtomicFileSet()
         QFile::remove(entry.file->fileName());
     }
     forgetOldContent();
-    sigaction(SIGXFSZ, &fileSizeSignal, nullptr);
 }
 
 QString AtomicFileSet::refusal(const QString &target)

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -61,6 +60,4 @@ private:
     std::vector<Entry> entries;
     QString failed;
     QString reason;
-    // A file-size limit is a failed write, as a full disk is, not the end of the program.
-    struct sigaction fileSizeSignal = {};
 };

@@ -754,7 +754,7 @@ void TestSaveCommand::saveUnderFileSizeLimit()
     QVERIFY2(run.ended && !run.crashed, "the window ended with the save");
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.warnings, QStringList({notSaved.arg(QStringLiteral("map.pdf")) + QStringLiteral("\n\n") +
-                                        QString::fromLocal8Bit(strerror(EFBIG)) + QLatin1Char('.')}));
+                                        qt_error_string(EFBIG) + QLatin1Char('.')}));
     QCOMPARE(run.statuses, QStringList({QStringLiteral("Genes were colored by protein COGs"),
                                         QStringLiteral("Genes were colored by protein domains")}));
     QCOMPARE(entriesOf(folder.path()), before);
@@ -795,7 +795,7 @@ void TestSaveCommand::failedSaveDoesNotSaySaved()
     driver.answerFileDialog(QDir(folder.path()).filePath(QStringLiteral("gone/map.pdf")));
     driver.trigger(QStringLiteral("Save"));
     QCOMPARE(driver.takeWarnings(), QStringList({notSaved.arg(QStringLiteral("map.pdf")) + QStringLiteral("\n\n") +
-                                                 QString::fromLocal8Bit(strerror(ENOENT)) + QLatin1Char('.')}));
+                                                 qt_error_string(ENOENT) + QLatin1Char('.')}));
     QCOMPARE(driver.status(), QString());
     QCOMPARE(driver.problems(), QString());
 }

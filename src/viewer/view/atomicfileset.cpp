@@ -7,7 +7,6 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,9 +21,10 @@ void nextStep()
         stepHook();
 }
 
+// In the words Qt gives its own files' errors, so that every reason reads alike.
 QString systemError(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return qt_error_string(error);
 }
 
 // The hidden files of a save to a file begin with a name of their own for it, short whatever

@@ -27,7 +27,7 @@ int storedValue(const QSettings &settings, const QString &key, const ValueRange 
 
 } // namespace
 
-Genorama::Genorama()
+Genorama::Genorama() : sessionStore(genoramaSettings())
 {
     readSettings();
     createActions();

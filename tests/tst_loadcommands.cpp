@@ -1,3 +1,4 @@
+#include "bottomwidget.h"
 #include "listfolder.h"
 #include "rightwidget.h"
 #include "topwidget.h"
@@ -42,7 +43,7 @@ qint64 residentKilobytes()
 // A splitter state laid out as QSplitter::saveState writes it, with a count of sizes of its
 // own: a count larger than the sizes written runs past the end.
 QByteArray splitterState(Qt::Orientation orientation, const QList<int> &sizes, qint32 handleWidth,
-                         quint32 count)
+                         quint32 count, bool collapsible = false)
 {
     QByteArray state;
     QDataStream stream(&state, QIODevice::WriteOnly);
@@ -50,9 +51,20 @@ QByteArray splitterState(Qt::Orientation orientation, const QList<int> &sizes, q
     stream << qint32(0xff) << qint32(1) << count;
     for (const int size : sizes)
         stream << qint32(size);
-    stream << false << handleWidth << true << qint32(orientation) << false;
+    stream << collapsible << handleWidth << true << qint32(orientation) << false;
     return state;
 }
+
+// The two stored splitters, by their keys, and the way each runs.
+struct StoredSplitter
+{
+    const char *key;
+    const char *name;
+    Qt::Orientation orientation;
+};
+
+const StoredSplitter storedSplitters[] = {{"mainSplitterPos", "beside the annotation pane", Qt::Horizontal},
+                                          {"leftSplitterPos", "under the drawing", Qt::Vertical}};
 
 // The splitter beside the annotation pane, and the one under the drawing.
 QSplitter *mainSplitter(const MainWidget *view)
@@ -63,6 +75,26 @@ QSplitter *mainSplitter(const MainWidget *view)
 QSplitter *leftSplitter(const MainWidget *view)
 {
     return mainSplitter(view)->findChild<QSplitter *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The panes of the view that a user cannot see whole: of no width or height, or not all of
+// them in the window.
+QStringList hiddenPanes(const MainWidget *view)
+{
+    const QList<std::pair<const char *, const QWidget *>> panes = {
+        {"drawing", view->findChild<TopWidget *>()},
+        {"legend", view->findChild<BottomWidget *>()},
+        {"annotation pane", view->findChild<RightWidget *>()}};
+    QStringList hidden;
+    for (const auto &[name, pane] : panes) {
+        const QRect shown(pane->mapTo(view, QPoint(0, 0)), pane->size());
+        if (shown.isEmpty() || !view->rect().contains(shown)) {
+            QString line;
+            QDebug(&line) << name << shown;
+            hidden.append(line);
+        }
+    }
+    return hidden;
 }
 
 // What a user sees of the two splitters: which way each runs, its handle and its panes.
@@ -105,6 +137,9 @@ private slots:
     void storedSplitterUsedAsItIs();
     void damagedSplitterStateIgnored_data();
     void damagedSplitterStateIgnored();
+    void storedSplitterShowsEveryPane_data();
+    void storedSplitterShowsEveryPane();
+    void placedSplittersComeBackNextRun();
     void memoryOfReplacedViewGoesBack();
 
 private:
@@ -508,6 +543,7 @@ void TestLoadCommands::storedSplitterUsedAsItIs()
     QSplitter placed;
     placed.addWidget(new QWidget);
     placed.addWidget(new QWidget);
+    placed.setChildrenCollapsible(false);
     placed.setSizes({700, 100});
     MainWindowDriver driver(fixture.root(), {{QStringLiteral("mainSplitterPos"), placed.saveState()}});
     driver.window().resize(816, 600);
@@ -526,14 +562,7 @@ void TestLoadCommands::damagedSplitterStateIgnored_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QByteArray>("state");
-    const struct
-    {
-        const char *key;
-        const char *name;
-        Qt::Orientation orientation;
-    } splitters[] = {{"mainSplitterPos", "beside the annotation pane", Qt::Horizontal},
-                     {"leftSplitterPos", "under the drawing", Qt::Vertical}};
-    for (const auto &splitter : splitters) {
+    for (const StoredSplitter &splitter : storedSplitters) {
         const QString key = QLatin1String(splitter.key);
         const Qt::Orientation orientation = splitter.orientation;
         // Qt's layout spins for ever on it.
@@ -547,6 +576,18 @@ void TestLoadCommands::damagedSplitterStateIgnored_data()
         QTest::addRow("a negative size %s", splitter.name) << key << splitterState(orientation, {500, -300}, -1, 2);
         const Qt::Orientation turned = orientation == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal;
         QTest::addRow("turned %s", splitter.name) << key << splitterState(turned, {500, 300}, -1, 2);
+        // The first pane, or the second, collapsed to nothing.
+        QTest::addRow("collapsible, sizes 0 and 5000 %s", splitter.name)
+            << key << splitterState(orientation, {0, 5000}, -1, 2, true);
+        QTest::addRow("collapsible, sizes 5000 and 0 %s", splitter.name)
+            << key << splitterState(orientation, {5000, 0}, -1, 2, true);
+        // The annotation pane off the window.
+        QTest::addRow("sizes 500 and 2147483647 %s", splitter.name)
+            << key << splitterState(orientation, {500, 2147483647}, -1, 2);
+        QTest::addRow("sizes 2147483647 and 2147483647 %s", splitter.name)
+            << key << splitterState(orientation, {2147483647, 2147483647}, -1, 2);
+        QTest::addRow("sizes of 100001 in all %s", splitter.name)
+            << key << splitterState(orientation, {50000, 50001}, -1, 2);
     }
 }
 
@@ -581,6 +622,92 @@ void TestLoadCommands::damagedSplitterStateIgnored()
     QVERIFY(placed != firstView);
     QVERIFY(driver.load(list));
     QTRY_COMPARE(splitterLayout(driver.view()), placed);
+    QCOMPARE(driver.takeWarnings(), QStringList());
+    QCOMPARE(driver.problems(), QString());
+}
+
+void TestLoadCommands::storedSplitterShowsEveryPane_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("state");
+    const struct
+    {
+        const char *name;
+        QList<int> sizes;
+        bool collapsible;
+    } states[] = {{"collapsible, sizes 0 and 5000", {0, 5000}, true},
+                  {"collapsible, sizes 5000 and 0", {5000, 0}, true},
+                  {"sizes 500 and 2147483647", {500, 2147483647}, false},
+                  // Pass every check: a pane that may not collapse keeps its least size.
+                  {"sizes 0 and 5000", {0, 5000}, false},
+                  {"sizes 5000 and 0", {5000, 0}, false},
+                  {"sizes 0 and 0", {0, 0}, false},
+                  {"sizes 100000 and 0", {100000, 0}, false},
+                  {"sizes 0 and 100000", {0, 100000}, false}};
+    for (const StoredSplitter &splitter : storedSplitters)
+        for (const auto &state : states)
+            QTest::addRow("%s %s", state.name, splitter.name)
+                << QString::fromLatin1(splitter.key)
+                << splitterState(splitter.orientation, state.sizes, -1, 2, state.collapsible);
+}
+
+// Whatever a stored splitter state holds, the drawing, the legend and the annotation pane all
+// show in the window, after the load and after a click; a move of the other splitter, which
+// stores both, stores a state that shows them all again at the next load.
+void TestLoadCommands::storedSplitterShowsEveryPane()
+{
+    QFETCH(QString, key);
+    QFETCH(QByteArray, state);
+    const QString list = lists.write(ViewFixture::mixedList);
+    MainWindowDriver driver(fixture.root(), {{key, state}});
+    driver.window().resize(1000, 600);
+    QVERIFY(driver.load(list));
+    QTRY_COMPARE(driver.view()->width(), 1000);
+    QCOMPARE(hiddenPanes(driver.view()), QStringList());
+    driver.view()->findChild<TopWidget *>()->geneClicked(QStringLiteral("102"), 0);
+    QCOMPARE(hiddenPanes(driver.view()), QStringList());
+
+    const bool main = key == QLatin1String("mainSplitterPos");
+    QSplitter *restored = main ? mainSplitter(driver.view()) : leftSplitter(driver.view());
+    QSplitter *moved = main ? leftSplitter(driver.view()) : mainSplitter(driver.view());
+    const QString movedKey = main ? QStringLiteral("leftSplitterPos") : QStringLiteral("mainSplitterPos");
+    dragHandle(moved, 1, main ? QPoint(0, -40) : QPoint(-60, 0));
+    QTRY_COMPARE(genoramaSettings().value(movedKey).toByteArray(), moved->saveState());
+    QCOMPARE(genoramaSettings().value(key).toByteArray(), restored->saveState());
+    QVERIFY(driver.load(list));
+    QTRY_COMPARE(driver.view()->width(), 1000);
+    QCOMPARE(hiddenPanes(driver.view()), QStringList());
+    QCOMPARE(driver.takeWarnings(), QStringList());
+    QCOMPARE(driver.problems(), QString());
+}
+
+// Splitters the user placed come back as they were at the next start of the program.
+void TestLoadCommands::placedSplittersComeBackNextRun()
+{
+    const QString list = lists.write(ViewFixture::mixedList);
+    QVariantMap stored;
+    QString placed;
+    {
+        MainWindowDriver driver(fixture.root());
+        driver.window().resize(1000, 600);
+        QVERIFY(driver.load(list));
+        QTRY_COMPARE(driver.view()->width(), 1000);
+        dragHandle(mainSplitter(driver.view()), 1, QPoint(-60, 0));
+        dragHandle(leftSplitter(driver.view()), 1, QPoint(0, -40));
+        placed = splitterLayout(driver.view());
+        QVERIFY(driver.window().close());
+        const QByteArray left = leftSplitter(driver.view())->saveState();
+        QTRY_COMPARE(genoramaSettings().value(QStringLiteral("leftSplitterPos")).toByteArray(), left);
+        QCOMPARE(genoramaSettings().value(QStringLiteral("mainSplitterPos")).toByteArray(),
+                 mainSplitter(driver.view())->saveState());
+        for (const StoredSplitter &splitter : storedSplitters)
+            stored.insert(QLatin1String(splitter.key), genoramaSettings().value(QLatin1String(splitter.key)));
+    }
+    MainWindowDriver driver(fixture.root(), stored);
+    driver.window().resize(1000, 600);
+    QVERIFY(driver.load(list));
+    QTRY_COMPARE(driver.view()->width(), 1000);
+    QCOMPARE(splitterLayout(driver.view()), placed);
     QCOMPARE(driver.takeWarnings(), QStringList());
     QCOMPARE(driver.problems(), QString());
 }

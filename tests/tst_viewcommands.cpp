@@ -25,6 +25,8 @@
 #include <QTextBlock>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 const QStringList modes = {QStringLiteral("By COGs"), QStringLiteral("By Domains"),
@@ -94,6 +96,16 @@ QStringList itemLines(const QGraphicsScene *scene)
             out << (item->data(slot).isValid() ? item->data(slot) : QStringLiteral("absent"));
         lines.append(line);
     }
+    return lines;
+}
+
+// The legend as a user reads it: each key and its colour, from the top.
+QStringList legendColors(const MainWidget *view)
+{
+    QStringList lines;
+    const QStringList keys = ViewItems::legendKeys(view);
+    for (const QString &key : keys)
+        lines.append(key + QLatin1Char(' ') + ViewItems::legendColor(view, key).name());
     return lines;
 }
 
@@ -176,6 +188,8 @@ private slots:
     void unwritableSettings();
     void refusedColorNeverShown_data();
     void refusedColorNeverShown();
+    void colorsKeptWhileStoreRefusesWrites_data();
+    void colorsKeptWhileStoreRefusesWrites();
     void commandsLeaveRowsAsBuilt_data();
     void commandsLeaveRowsAsBuilt();
 
@@ -898,6 +912,50 @@ void TestViewCommands::refusedColorNeverShown()
         QCOMPARE(next, before);
     QCOMPARE(colorOnDisk(key), next);
     QCOMPARE(driver.takeWarnings(), QStringList());
+    QCOMPARE(driver.problems(), QString());
+}
+
+void TestViewCommands::colorsKeptWhileStoreRefusesWrites_data()
+{
+    QTest::addColumn<bool>("folderTaken");
+    QTest::addColumn<int>("entries");
+    QTest::newRow("a full disk, a store of 10 entries") << false << 10;
+    QTest::newRow("a full disk, a store of 400 entries") << false << 400;
+    QTest::newRow("the store's folder taken by a file") << true << 10;
+}
+
+// While the store refuses every write, each colouring of the sample list paints every key in
+// the colour the key was given first, whatever the store holds, and closing warns once that
+// the settings could not be saved.
+void TestViewCommands::colorsKeptWhileStoreRefusesWrites()
+{
+    QFETCH(bool, folderTaken);
+    QFETCH(int, entries);
+    QVariantMap stored;
+    for (int entry = 0; entry < entries; ++entry)
+        stored.insert(QStringLiteral("COG9%1").arg(entry, 3, 10, QLatin1Char('0')), QColor(entry % 255, 10, 20));
+    MainWindowDriver driver(QStringLiteral(EXAMPLES_DIR "/database"), stored);
+    const QString file = genoramaSettings().fileName();
+    std::optional<FullDisk> full;
+    if (folderTaken) {
+        blockSettingsStore();
+    } else {
+        full.emplace();
+        QVERIFY(full->isFull());
+    }
+    QVERIFY(driver.load(QStringLiteral(EXAMPLES_DIR "/lists/rna-polymerase.txt")));
+    QVERIFY(driver.trigger(QStringLiteral("By COGs")));
+    const QStringList cogs = legendColors(driver.view());
+    const QStringList byCogs = viewLines(driver.view());
+    QVERIFY(ViewItems::legendKeys(driver.view()).contains(QStringLiteral("COG0085")));
+    QVERIFY(driver.trigger(QStringLiteral("By Domains")));
+    QVERIFY(driver.trigger(QStringLiteral("By COGs")));
+    QCOMPARE(legendColors(driver.view()), cogs);
+    QCOMPARE(viewLines(driver.view()), byCogs);
+    QCOMPARE(driver.takeWarnings(), QStringList());
+    QVERIFY(driver.window().close());
+    QCOMPARE(driver.takeWarnings(),
+             QStringList({QStringLiteral("Could not save the settings.\n\nThe file '%1' cannot be written.").arg(file)}));
     QCOMPARE(driver.problems(), QString());
 }
 

@@ -29,7 +29,7 @@ int storedValue(const QSettings &settings, const QString &key, const ValueRange 
 
 } // namespace
 
-Genorama::Genorama()
+Genorama::Genorama() : sessionStore(genoramaSettings())
 {
     // Past a file-size limit a write fails, as on a full disk, and the save, the settings and
     // the search say so; the limit's signal would end the program and the user's view.

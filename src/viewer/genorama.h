@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QSettings>
 #include <QString>
 
 class Database;
@@ -15,7 +16,6 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QPoint;
-class QSettings;
 class QToolBar;
 
 // The main window: owns the database for the program's whole life, keeps the
@@ -94,6 +94,13 @@ private:
     bool storeColor(const QString &key, const QColor &color);
     bool storeColors(const QList<ColorScheme::Entry> &colors);
 
+    // Held, never read nor written, for the window's life, which is the session: while one
+    // settings object of the file lives, all of them share one copy of the store, the values
+    // that could not be written among them. When the last one goes, Qt drops that copy, and
+    // the unwritten values with it, if the file is empty or missing or Qt has read more than
+    // 363 of its keys (such a copy does not fit its cache of spare copies); a store that cannot
+    // be written would then give every key a new colour at every colouring.
+    const QSettings sessionStore;
     Database *database;
     int neighborhoodRadius = 0;
     int minimumBitScore = 0;

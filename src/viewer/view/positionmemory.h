@@ -7,9 +7,9 @@
 // bars, kept for the life of the view. The panes read and write them here rather than in the
 // store: the store also holds every colour ever assigned, and with 20,000 of them one write of
 // it takes some 100 ms, and one read, unless the main window holds the store open, some 40 ms:
-// far too long for every wheel turn, splitter move or click. A change reaches the store once the positions have rested for a moment, and
-// at the latest when the view goes, so that they outlive the program run even when it does
-// not end normally.
+// far too long for every wheel turn, splitter move or click. A change reaches the store once
+// the positions have rested for a moment, and at the latest when the view goes, so that they
+// outlive the program run even when it does not end normally.
 class PositionMemory
 {
 public:

@@ -166,14 +166,17 @@ struct ChildSave
 };
 
 // A main window in a process of its own saves as target, killed before the given step of
-// the commit or under a file-size limit in bytes when they are not 0; its settings are its own.
+// the commit or under a file-size limit in bytes when they are not 0; its settings and
+// temporary folders are its own.
 ChildSave runSaveChild(const QString &target, int killBeforeStep, qint64 fileSizeLimit,
                        const QString &program = QStringLiteral(SAVE_CHILD))
 {
     ChildSave run;
-    const QTemporaryDir settings;
+    // A killed child cannot remove its fixture: its temporary folders go with this one.
+    const QTemporaryDir scratch;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(scratch.path()).filePath(QStringLiteral("settings")));
+    environment.insert(QStringLiteral("TMPDIR"), scratch.path());
     QProcess child;
     child.setProcessEnvironment(environment);
     child.start(program, {target, QString::number(killBeforeStep), QString::number(fileSizeLimit)});

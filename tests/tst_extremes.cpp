@@ -177,6 +177,25 @@ QString cut(const QString &text)
     return text.left(1024) + ellipsis;
 }
 
+// Characters of more than one UTF-16 code unit: cut after their first, they would show half.
+const QString emoji = QStringLiteral("\U0001F600");
+const QString ideograph = QStringLiteral("\U00020000");
+const QString accented = QStringLiteral("e\u0301");
+const QString flag = QStringLiteral("\U0001F1E9\U0001F1EA");
+
+// A text whose character begins one code unit before the bound, so that a cut at the bound
+// would split it, with a few letters after it.
+QString acrossTheBound(const QString &start, char filler, const QString &character, qsizetype bound)
+{
+    return start + QString(bound - 1 - start.size(), QLatin1Char(filler)) + character + QStringLiteral("tail");
+}
+
+// Such a text as the window shows it: up to the character, and an ellipsis.
+QString cutBefore(const QString &character, const QString &text)
+{
+    return text.left(text.indexOf(character)) + ellipsis;
+}
+
 // The texts of the scene that are wanted, from the top, each line left to right.
 QStringList textsFromTop(const QGraphicsScene *scene,
                          const std::function<bool(const QGraphicsSimpleTextItem *)> &wanted)
@@ -266,6 +285,8 @@ private slots:
     void longFieldsShownBounded_data();
     void longFieldsShownBounded();
     void longAccessionsColouredWhole();
+    void charactersKeptWhole_data();
+    void charactersKeptWhole();
 
 private:
     void click(const QGraphicsItem *item);
@@ -353,8 +374,34 @@ void TestExtremes::initTestCase()
     bound.organism = boundOrganism;
     bound.genes = FixtureDatabase::genes(1, 4301);
     files.addGenome(bound);
-    files.writeFile(QStringLiteral("description_COG.txt"),
-                    longCog + QLatin1Char('\t') + longDescription + QLatin1Char('\n'));
+    // Genomes whose names, taxa, COG and description hold a character across the bound of
+    // what the labels, the tree, the table and the legend show.
+    QString descriptions = longCog + QLatin1Char('\t') + longDescription + QLatin1Char('\n');
+    for (const QString &character : {emoji, accented}) {
+        const int gi = character == emoji ? 4401 : 4501;
+        FixtureDatabase::Genome across;
+        across.folder = across.accession = QStringLiteral("NC_0000%1").arg(gi / 100);
+        across.organism = acrossTheBound(QStringLiteral("Testus"), 'o', character, 1024);
+        across.lineage = QStringLiteral("Bacteria; %1; %2")
+                             .arg(acrossTheBound(QStringLiteral("Firmicutes"), 'p', character, 1024),
+                                  acrossTheBound(QStringLiteral("Bacilli"), 'c', character, 1024));
+        across.genes = FixtureDatabase::genes(1, gi);
+        const QString cog = acrossTheBound(QStringLiteral("COG"), '8', character, 1024);
+        across.cogLines = {QStringLiteral("%1\t%2\t1e-50\t300\t3\t1\t3").arg(gi).arg(cog)};
+        descriptions += cog + QLatin1Char('\t') + acrossTheBound(QStringLiteral("Subunit"), 'd', character, 1024)
+                        + QLatin1Char('\n');
+        files.addGenome(across);
+    }
+    files.writeFile(QStringLiteral("description_COG.txt"), descriptions);
+
+    // Loci with a character across the bound of an annotation field.
+    FixtureDatabase::Genome loci;
+    loci.folder = loci.accession = QStringLiteral("NC_000052");
+    loci.genes = FixtureDatabase::genes(4, 5201);
+    const QStringList characters = {emoji, ideograph, accented, flag};
+    for (qsizetype gene = 0; gene < characters.size(); ++gene)
+        loci.genes[gene].locus = acrossTheBound(QStringLiteral("locus"), 'L', characters.at(gene), longestField);
+    files.addGenome(loci);
 }
 
 void TestExtremes::init()
@@ -483,6 +530,16 @@ void TestExtremes::longFields_data()
     QTest::newRow("COG accession of a hundred thousand characters, cut")
         << QStringLiteral("4101")
         << longCog.left(longestField) + QStringLiteral("… (%1 characters)\t1e-50\t300\t1\t3\t100").arg(longCog.size());
+    // Cut before the character that the bound would split, and counted as a user counts:
+    // the letters before it, itself and the four after it.
+    const QStringList characters = {emoji, ideograph, accented, flag};
+    const char *const names[] = {"emoji", "CJK ideograph beyond the BMP", "letter and combining accent", "flag"};
+    for (qsizetype gene = 0; gene < characters.size(); ++gene) {
+        const QString locus = acrossTheBound(QStringLiteral("locus"), 'L', characters.at(gene), longestField);
+        QTest::addRow("%s across the bound of a locus", names[gene])
+            << QString::number(5201 + gene)
+            << QStringLiteral("Locus:\t%1… (%2 characters)").arg(locus.left(longestField - 1)).arg(longestField + 4);
+    }
 }
 
 // A field of any length is one paragraph: the whole field while a paragraph lays out at once,
@@ -617,6 +674,38 @@ void TestExtremes::longAccessionsColouredWhole()
     QCOMPARE(wholeGene(driver->view(), QStringLiteral("4101"))->data(Drawing::FillColor).value<QColor>(),
              QColor(Qt::red));
     QCOMPARE(wholeGene(driver->view(), QStringLiteral("4102"))->data(Drawing::FillColor).value<QColor>(), second);
+}
+
+void TestExtremes::charactersKeptWhole_data()
+{
+    QTest::addColumn<QString>("gi");
+    QTest::addColumn<QString>("character");
+    QTest::newRow("emoji") << QStringLiteral("4401") << emoji;
+    QTest::newRow("letter and combining accent") << QStringLiteral("4501") << accented;
+}
+
+// A character that the bound of the labels, the tree, the table and the legend would split
+// is left out whole: no half of it shows before the ellipsis.
+void TestExtremes::charactersKeptWhole()
+{
+    QFETCH(QString, gi);
+    QFETCH(QString, character);
+    const auto shown = [&character](const char *start, char filler) {
+        return cutBefore(character, acrossTheBound(QString::fromLatin1(start), filler, character, 1024));
+    };
+    const QString organism = shown("Testus", 'o');
+    QVERIFY(driver->load(lists.write(gi.toLatin1() + '\n')));
+    const MainWidget *view = driver->view();
+    QCOMPARE(labelTexts(view), QStringList({organism}));
+    QCOMPARE(tableColumn(view, 0), QStringList({shown("Firmicutes", 'p')}));
+    QCOMPARE(tableColumn(view, 1), QStringList({organism}));
+    QCOMPARE(legendLines(view), QStringList({shown("COG", '8'), shown("Subunit", 'd') + QStringLiteral("  ")}));
+
+    QVERIFY(driver->trigger(QStringLiteral("Sort Genomes By Taxonomy")));
+    QCOMPARE(treeRows(driver->view()),
+             QStringList({QStringLiteral("1: Bacteria"), QStringLiteral("2: ") + shown("Firmicutes", 'p'),
+                          QStringLiteral("3: ") + shown("Bacilli", 'c'), QStringLiteral("4: ") + organism}));
+    QCOMPARE(labelTexts(driver->view()), QStringList({organism}));
 }
 
 QTEST_MAIN(TestExtremes)

@@ -1,23 +1,42 @@
 #pragma once
 
-#include <QChar>
+#include <QCoreApplication>
 #include <QString>
+#include <QStringView>
 
-// Text read from the database as a label, a tree node, a table cell or a legend entry shows
-// it. Measuring and drawing a text takes time in its length: a field of millions of
-// characters, as a damaged genome folder can hold, would hold the window for many seconds at
-// every load, sorting and colouring. No real organism, taxon, accession or description comes
-// near this bound; a longer text shows its first characters and an ellipsis. Only what is
-// measured and drawn is cut: the tree groups and the colours are keyed by the whole text.
-namespace DatabaseText {
-
-constexpr qsizetype shownLength = 1024;
-
-inline QString shown(const QString &text)
+// Text read from the database as the view shows it. Measuring, drawing and laying out a text
+// takes time in its length, and a damaged genome folder can hold fields of millions of
+// characters, which shown whole would hold the window for seconds at every load, sorting,
+// colouring or click. No real record comes near the bounds below; a longer text shows its
+// first characters and an ellipsis, cut between two characters, never inside one. Only what
+// is shown is cut: the tree groups and the colours are keyed by the whole text.
+//
+// The bounds count UTF-16 code units, the measure of what the text costs: a character
+// beyond the Basic Multilingual Plane (an emoji, a rare CJK ideograph) takes two of them, a
+// letter with a combining accent one for each part. What a user reads as one character is
+// one in the counts that the annotation pane shows.
+class DatabaseText
 {
-    if (text.size() <= shownLength)
-        return text;
-    return text.left(shownLength) + QChar(0x2026); // …
-}
+    Q_DECLARE_TR_FUNCTIONS(DatabaseText)
 
-} // namespace DatabaseText
+public:
+    // An organism label, a tree node, a table cell or a legend entry.
+    static constexpr qsizetype labelLength = 1024;
+    // A field of the annotation pane, a hit's accession or E-value text. Qt lays a word longer
+    // than a line out in time that grows with the square of its length; a paragraph of one
+    // word this long takes a few tens of milliseconds.
+    static constexpr qsizetype fieldLength = 1 << 15;
+
+    // The text, or its first characters up to labelLength and "…".
+    static QString label(const QString &text);
+    // The text, or its first characters up to bound, "…" and how many characters it has.
+    static QString field(const QString &text, qsizetype bound);
+
+private:
+    // The length of the text's longest start of at most bound code units that ends between
+    // two characters.
+    static qsizetype cutLength(QStringView text, qsizetype bound);
+    // The characters as a user counts them: a letter with its combining marks, an emoji of
+    // several code points or a flag is one.
+    static qsizetype characterCount(QStringView text);
+};

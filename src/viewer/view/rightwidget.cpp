@@ -5,6 +5,7 @@
 #include "colormode.h"
 #include "contrast.h"
 #include "database.h"
+#include "databasetext.h"
 #include "mainwidget.h"
 #include "textbrowser.h"
 
@@ -175,19 +176,9 @@ AnnotationText RightWidget::startText()
     return AnnotationText(browser->document(), textFormat, browser->palette().link());
 }
 
-// A text of a database file is shown whole up to the length of a paragraph that lays out at
-// once; a longer one is cut there and says how long it is.
-QString RightWidget::bounded(const QString &value)
-{
-    const qsizetype whole = AnnotationText::longestParagraph;
-    if (value.size() <= whole)
-        return value;
-    return tr("%1… (%2 characters)").arg(value.left(whole), QString::number(value.size()));
-}
-
 void RightWidget::addField(AnnotationText &text, const QString &label, const QString &value) const
 {
-    text.addParagraph(label.arg(bounded(value)));
+    text.addParagraph(label.arg(DatabaseText::field(value, DatabaseText::fieldLength)));
 }
 
 void RightWidget::addGenome(AnnotationText &text, const QString &key, Database *database) const
@@ -217,13 +208,14 @@ void RightWidget::addHits(AnnotationText &text, Section section, const QList<Dom
         const QUrl page = AccessionLink::pageOf(hit.accession());
         // Only an accession of a page's pattern has one: it is short.
         if (page.isEmpty())
-            text.addParagraph(bounded(hit.accession()));
+            text.addParagraph(DatabaseText::field(hit.accession(), DatabaseText::fieldLength));
         else
             text.addLink(hit.accession(), page);
         const int first = text.position() + 1;
         text.insert(QStringLiteral("\t%1\t%2\t%3\t%4\t%5")
-                        .arg(bounded(hit.evalue()), QString::number(hit.score()), QString::number(hit.start()),
-                             QString::number(hit.end()), QString::number(hit.coverage())));
+                        .arg(DatabaseText::field(hit.evalue(), DatabaseText::fieldLength),
+                             QString::number(hit.score()), QString::number(hit.start()), QString::number(hit.end()),
+                             QString::number(hit.coverage())));
         hitRows[section].append({first, text.position()});
     }
     text.addParagraph(QString());

@@ -57,7 +57,6 @@ private:
     enum Section { PfamSection, CogSection };
 
     AnnotationText startText();
-    static QString bounded(const QString &value);
     void addField(AnnotationText &text, const QString &label, const QString &value) const;
     void addGenome(AnnotationText &text, const QString &key, Database *database) const;
     void addHits(AnnotationText &text, Section section, const QList<DomainHit> &hits);

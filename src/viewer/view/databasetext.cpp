@@ -56,6 +56,18 @@ qsizetype DatabaseText::characterCount(QStringView text)
     return count;
 }
 
+qsizetype DatabaseText::evenShare(QList<qsizetype> lengths, qsizetype budget)
+{
+    std::sort(lengths.begin(), lengths.end());
+    for (qsizetype index = 0; index < lengths.size(); ++index) {
+        const qsizetype rest = lengths.size() - index;
+        if (lengths.at(index) > budget / rest)
+            return budget / rest;
+        budget -= lengths.at(index);
+    }
+    return lengths.isEmpty() ? budget : lengths.constLast();
+}
+
 qsizetype DatabaseText::cutLength(QStringView text, qsizetype bound)
 {
     if (bound >= text.size())

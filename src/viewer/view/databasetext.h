@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -22,15 +23,23 @@ class DatabaseText
 public:
     // An organism label, a tree node, a table cell or a legend entry.
     static constexpr qsizetype labelLength = 1024;
-    // A field of the annotation pane, a hit's accession or E-value text. Qt lays a word longer
-    // than a line out in time that grows with the square of its length; a paragraph of one
-    // word this long takes a few tens of milliseconds.
+    // A paragraph of the annotation pane: a field, or a hit's accession and E-value text
+    // together. Qt lays a word longer than a line out in time that grows with the square of
+    // its length; a paragraph of one word this long takes a few tens of milliseconds.
     static constexpr qsizetype fieldLength = 1 << 15;
+    // All the fields and hit rows of one annotation together, so that a gene of many long
+    // hits and fields is laid out in the time of two long fields. The sequences are not cut:
+    // they take time in proportion to their length.
+    static constexpr qsizetype annotationLength = 1 << 16;
 
     // The text, or its first characters up to labelLength and "…".
     static QString label(const QString &text);
     // The text, or its first characters up to bound, "…" and how many characters it has.
     static QString field(const QString &text, qsizetype bound);
+    // The longest length to which each of texts of these lengths may be cut so that they hold
+    // at most the budget together: the budget shared evenly, what a shorter text leaves of
+    // its share going to the longer ones. The longest of the lengths when they all fit.
+    static qsizetype evenShare(QList<qsizetype> lengths, qsizetype budget);
 
 private:
     // The length of the text's longest start of at most bound code units that ends between

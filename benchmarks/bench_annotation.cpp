@@ -4,8 +4,10 @@
 //   click   the annotation of a gene of a 10 Mb genome, with its sequences, and of an
 //           intergenic space and a gene of --space bases (2 Mb by default) on it; then, in
 //           the real main window, clicks on a gene of 1 kb, on one of 30,003 bases (a protein
-//           of 10,000 amino acids), on one whose locus is 1,000,000 characters and on one
-//           whose genome's lineage is 10,000,000
+//           of 10,000 amino acids), on one whose locus is 1,000,000 characters, on one
+//           whose genome's lineage is 10,000,000, and on genes of 1, 10 and 60 COG hits whose
+//           accessions and E-value texts are 40,000 characters each, in a genome of common
+//           header fields and in one whose header and lineage fields are as long
 //   scroll  one write of the scroll memory with 20,000 colours in the settings store
 //
 //   bench_annotation [--part pdf|click|scroll] [--rows N] [--space BASES] [--keep FOLDER]
@@ -334,28 +336,41 @@ FixtureDatabase::Gene fixtureGene(const QString &gi, int first, int last, const 
     return gene;
 }
 
-// Each click as the user makes it, on the first drawn whole gene of the key, until the
-// window has painted its answer.
-void timeWindowClick(MainWindowDriver &driver, const QString &key, const QString &what)
+// The first drawn whole gene of the key, or with a hit index, the segment of that hit.
+const QGraphicsItem *drawnGene(MainWindowDriver &driver, const QString &key, int hit = -1)
 {
-    const QGraphicsItem *gene = nullptr;
     const QList<Gene *> genes = ViewItems::itemsOf<Gene>(ViewItems::scene(driver.view()));
     for (const Gene *item : genes)
-        if (!gene && item->isVisible() && item->data(Drawing::IsWholeGene).toBool()
-            && item->data(Drawing::GeneKey).toString() == key)
-            gene = item;
+        if (item->isVisible() && item->data(Drawing::GeneKey).toString() == key
+            && (hit < 0 ? item->data(Drawing::IsWholeGene).toBool()
+                        : item->data(Drawing::IsSegment).toBool() && item->data(Drawing::HitIndex).toInt() == hit))
+            return item;
+    return nullptr;
+}
+
+// Each click as the user makes it, on the first drawn whole gene of the key (or the segment
+// of a hit), until the window has painted its answer, and until the text is laid out whole.
+void timeWindowClick(MainWindowDriver &driver, const QString &key, const QString &what, int hit = -1)
+{
+    const QGraphicsItem *gene = drawnGene(driver, key, hit);
     if (!gene) {
         std::printf("%s: not drawn\n", qPrintable(what));
         return;
     }
     QGraphicsView *view = ViewItems::scene(driver.view())->views().constFirst();
     const QPointF centre = SceneMouse::centre(gene);
-    const double time = fastest(3, [&] {
+    const auto clicked = [&] {
         SceneMouse::click(&driver.window(), view, Qt::LeftButton, centre);
         QCoreApplication::processEvents();
         driver.window().repaint();
+    };
+    const double painted = fastest(3, clicked);
+    const double whole = fastest(3, [&] {
+        clicked();
+        layOutWhole(*driver.view());
     });
-    std::printf("%-60s %7.2f ms\n", qPrintable(what + QStringLiteral(", painted, fastest of 3")), time);
+    std::printf("%-68s %8.2f ms\n", qPrintable(what + QStringLiteral(", painted, fastest of 3")), painted);
+    std::printf("%-68s %8.2f ms\n", qPrintable(what + QStringLiteral(", laid out whole, fastest of 3")), whole);
 }
 
 // Genes whose annotation holds a long text, beside a common one, in two small genomes.
@@ -391,6 +406,85 @@ void benchmarkWindowClicks()
     timeWindowClick(driver, QStringLiteral("4002"), QStringLiteral("window click, gene of 30,003 nucleotides"));
     timeWindowClick(driver, QStringLiteral("4003"), QStringLiteral("window click, locus of 1,000,000 characters"));
     timeWindowClick(driver, QStringLiteral("4101"), QStringLiteral("window click, lineage of 10,000,000 characters"));
+}
+
+const int longHitText = 40000;
+
+// A text of the given length that begins with start, so that texts of different starts differ.
+QString padded(const QString &start, int length, char filler)
+{
+    return start + QString(length - start.size(), QLatin1Char(filler));
+}
+
+// The hits of a gene: each of the same strong score, on a range of its own in the first
+// third of the protein, so that all of them are kept and shown, and a click on the middle of
+// the gene is on no segment.
+QStringList longHits(const QString &gi, int count)
+{
+    QStringList lines;
+    for (int hit = 0; hit < count; ++hit)
+        lines << QStringLiteral("%1\t%2\t%3\t300\t10\t%4\t%5")
+                     .arg(gi, padded(QStringLiteral("COG%1_%2_").arg(gi).arg(hit), longHitText, 'c'),
+                          padded(QStringLiteral("1e-%1").arg(hit + 10), longHitText, '0'))
+                     .arg(10 * hit + 1)
+                     .arg(10 * hit + 10);
+    return lines;
+}
+
+// Genes of 1, 10 and 60 hits of long accessions and E-value texts, in a genome of common
+// header fields and in one whose protein header fields, lineage sections and definition are
+// as long as the hits' texts.
+void benchmarkLongHitClicks()
+{
+    const QList<int> hitCounts = {1, 10, 60};
+    FixtureDatabase files;
+    QByteArray list;
+    for (const bool longHeader : {false, true}) {
+        FixtureDatabase::Genome genome;
+        genome.folder = genome.accession = longHeader ? QStringLiteral("NC_000071") : QStringLiteral("NC_000070");
+        genome.nucleotides = QString::fromLatin1(randomBases(4000));
+        genome.genes = FixtureDatabase::genes(int(hitCounts.size()), longHeader ? 7101 : 7001);
+        if (longHeader) {
+            QStringList sections;
+            for (const char *start : {"Bacteria", "Firmicutes", "Bacilli", "Bacillales", "Bacillaceae"})
+                sections << padded(QString::fromLatin1(start), longHitText, 'a');
+            genome.lineage = sections.join(QStringLiteral("; "));
+            genome.definition = padded(QStringLiteral("Testus"), longHitText, 'd');
+        }
+        for (qsizetype index = 0; index < hitCounts.size(); ++index) {
+            FixtureDatabase::Gene &gene = genome.genes[index];
+            gene.sequence = QString(2000, QLatin1Char('M'));
+            if (longHeader) {
+                gene.accession = padded(gene.accession, longHitText, 'i');
+                gene.location = padded(gene.location, longHitText, '.');
+                gene.locus = padded(QStringLiteral("locus_") + gene.gi, longHitText, 'l');
+                gene.frame = padded(QStringLiteral("0"), longHitText, 'f');
+                gene.description = padded(gene.description, longHitText, 'e');
+            }
+            genome.cogLines << longHits(gene.gi, hitCounts.at(index));
+            list += gene.gi.toLatin1() + '\n';
+        }
+        files.addGenome(genome);
+    }
+    QTemporaryDir lists;
+    MainWindowDriver driver(files.root());
+    driver.window().resize(1200, 800);
+    if (!driver.load(writeFile(QDir(lists.path()).filePath(QStringLiteral("hits.txt")), list))
+        || !driver.trigger(QStringLiteral("By COGs"))) {
+        std::printf("Could not load the long hits: %s\n", qPrintable(driver.takeWarnings().join(QLatin1Char(' '))));
+        return;
+    }
+    for (const bool longHeader : {false, true}) {
+        const QString header = longHeader ? QStringLiteral(", long header") : QString();
+        for (qsizetype index = 0; index < hitCounts.size(); ++index)
+            timeWindowClick(driver, QString::number((longHeader ? 7101 : 7001) + index),
+                            QStringLiteral("window click, %1 hits of 40,000-character texts%2")
+                                .arg(hitCounts.at(index))
+                                .arg(header));
+        timeWindowClick(driver, QString::number((longHeader ? 7101 : 7001) + hitCounts.size() - 1),
+                        QStringLiteral("window click, segment of the last of 60 hits%1").arg(header),
+                        hitCounts.constLast() - 1);
+    }
 }
 
 void benchmarkScroll(int colours)
@@ -465,6 +559,7 @@ int main(int argc, char *argv[])
     if (wanted("click")) {
         benchmarkClick(temporary.path(), parser.value(spaceOption).toInt());
         benchmarkWindowClicks();
+        benchmarkLongHitClicks();
     }
     if (wanted("scroll"))
         benchmarkScroll(20000);

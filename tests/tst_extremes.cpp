@@ -1,5 +1,6 @@
 #include "centralwidget.h"
 #include "fixturedatabase.h"
+#include "highlightedruns.h"
 #include "listfolder.h"
 #include "mainwindowdriver.h"
 #include "scenemouse.h"
@@ -177,6 +178,46 @@ QString cut(const QString &text)
     return text.left(1024) + ellipsis;
 }
 
+// Characters of more than one UTF-16 code unit: cut after their first, they would show half.
+const QString emoji = QStringLiteral("\U0001F600");
+const QString ideograph = QStringLiteral("\U00020000");
+const QString accented = QStringLiteral("e\u0301");
+const QString flag = QStringLiteral("\U0001F1E9\U0001F1EA");
+
+// A text whose character begins one code unit before the bound, so that a cut at the bound
+// would split it, with a few letters after it.
+QString acrossTheBound(const QString &start, char filler, const QString &character, qsizetype bound)
+{
+    return start + QString(bound - 1 - start.size(), QLatin1Char(filler)) + character + QStringLiteral("tail");
+}
+
+// Such a text as the window shows it: up to the character, and an ellipsis.
+QString cutBefore(const QString &character, const QString &text)
+{
+    return text.left(text.indexOf(character)) + ellipsis;
+}
+
+// Texts as long as no record's, of a gene with many hits: every hit's accession and E-value
+// text, its protein's fields and its genome's lineage and definition.
+const int longHitText = 40000;
+const int manyHits = 60;
+const QString longHitGene = QStringLiteral("6001");
+
+QString padded(const QString &start, char filler)
+{
+    return start + QString(longHitText - start.size(), QLatin1Char(filler));
+}
+
+QString longHitAccession(int hit)
+{
+    return padded(QStringLiteral("COG6001_%1_").arg(hit), 'c');
+}
+
+QString longHitEvalue(int hit)
+{
+    return padded(QStringLiteral("1e-%1").arg(hit + 10), '0');
+}
+
 // The texts of the scene that are wanted, from the top, each line left to right.
 QStringList textsFromTop(const QGraphicsScene *scene,
                          const std::function<bool(const QGraphicsSimpleTextItem *)> &wanted)
@@ -266,6 +307,9 @@ private slots:
     void longFieldsShownBounded_data();
     void longFieldsShownBounded();
     void longAccessionsColouredWhole();
+    void charactersKeptWhole_data();
+    void charactersKeptWhole();
+    void manyLongHitsBounded();
 
 private:
     void click(const QGraphicsItem *item);
@@ -353,8 +397,65 @@ void TestExtremes::initTestCase()
     bound.organism = boundOrganism;
     bound.genes = FixtureDatabase::genes(1, 4301);
     files.addGenome(bound);
-    files.writeFile(QStringLiteral("description_COG.txt"),
-                    longCog + QLatin1Char('\t') + longDescription + QLatin1Char('\n'));
+    // Genomes whose names, taxa, COG and description hold a character across the bound of
+    // what the labels, the tree, the table and the legend show.
+    QString descriptions = longCog + QLatin1Char('\t') + longDescription + QLatin1Char('\n');
+    for (const QString &character : {emoji, accented}) {
+        const int gi = character == emoji ? 4401 : 4501;
+        FixtureDatabase::Genome across;
+        across.folder = across.accession = QStringLiteral("NC_0000%1").arg(gi / 100);
+        across.organism = acrossTheBound(QStringLiteral("Testus"), 'o', character, 1024);
+        across.lineage = QStringLiteral("Bacteria; %1; %2")
+                             .arg(acrossTheBound(QStringLiteral("Firmicutes"), 'p', character, 1024),
+                                  acrossTheBound(QStringLiteral("Bacilli"), 'c', character, 1024));
+        across.genes = FixtureDatabase::genes(1, gi);
+        const QString cog = acrossTheBound(QStringLiteral("COG"), '8', character, 1024);
+        across.cogLines = {QStringLiteral("%1\t%2\t1e-50\t300\t3\t1\t3").arg(gi).arg(cog)};
+        descriptions += cog + QLatin1Char('\t') + acrossTheBound(QStringLiteral("Subunit"), 'd', character, 1024)
+                        + QLatin1Char('\n');
+        files.addGenome(across);
+    }
+    files.writeFile(QStringLiteral("description_COG.txt"), descriptions);
+
+    // The long COG on a gene of common fields, the one long text of its annotation.
+    FixtureDatabase::Genome commonFields;
+    commonFields.folder = commonFields.accession = QStringLiteral("NC_000046");
+    commonFields.genes = FixtureDatabase::genes(1, 4601);
+    commonFields.cogLines = {QStringLiteral("4601\t%1\t1e-50\t300\t3\t1\t3").arg(longCog)};
+    files.addGenome(commonFields);
+
+    // Loci with a character across the bound of an annotation field.
+    FixtureDatabase::Genome loci;
+    loci.folder = loci.accession = QStringLiteral("NC_000052");
+    loci.genes = FixtureDatabase::genes(4, 5201);
+    const QStringList characters = {emoji, ideograph, accented, flag};
+    for (qsizetype gene = 0; gene < characters.size(); ++gene)
+        loci.genes[gene].locus = acrossTheBound(QStringLiteral("locus"), 'L', characters.at(gene), longestField);
+    files.addGenome(loci);
+
+    // A gene of many hits whose texts are all long, with header and lineage fields as long;
+    // the hits lie in the first third of the protein, off the middle of the gene.
+    FixtureDatabase::Genome manyLong;
+    manyLong.folder = manyLong.accession = QStringLiteral("NC_000060");
+    QStringList sections;
+    for (const char *section : {"Bacteria", "Firmicutes", "Bacilli", "Bacillales", "Bacillaceae"})
+        sections << padded(QString::fromLatin1(section), 's');
+    manyLong.lineage = sections.join(QStringLiteral("; "));
+    manyLong.definition = padded(QStringLiteral("Testus"), 'd');
+    manyLong.genes = FixtureDatabase::genes(1, longHitGene.toInt());
+    FixtureDatabase::Gene &gene = manyLong.genes[0];
+    gene.sequence = QString(2000, QLatin1Char('M'));
+    gene.accession = padded(gene.accession, 'i');
+    gene.location = padded(gene.location, '.');
+    gene.locus = padded(QStringLiteral("locus"), 'l');
+    gene.frame = padded(QStringLiteral("0"), 'f');
+    gene.description = padded(gene.description, 'e');
+    for (int hit = 0; hit < manyHits; ++hit)
+        manyLong.cogLines << QStringLiteral("%1\t%2\t%3\t300\t10\t%4\t%5")
+                                 .arg(longHitGene, longHitAccession(hit), longHitEvalue(hit))
+                                 .arg(10 * hit + 1)
+                                 .arg(10 * hit + 10);
+    files.addGenome(manyLong);
 }
 
 void TestExtremes::init()
@@ -480,9 +581,21 @@ void TestExtremes::longFields_data()
         << QStringLiteral("5101")
         << QStringLiteral("Domain:\tBacteria") + QString(longestField - 8, QLatin1Char('a'))
                + QStringLiteral("… (10000000 characters)");
+    // The row's bound, less what its E-value takes.
     QTest::newRow("COG accession of a hundred thousand characters, cut")
-        << QStringLiteral("4101")
-        << longCog.left(longestField) + QStringLiteral("… (%1 characters)\t1e-50\t300\t1\t3\t100").arg(longCog.size());
+        << QStringLiteral("4601")
+        << longCog.left(longestField - 5)
+               + QStringLiteral("… (%1 characters)\t1e-50\t300\t1\t3\t100").arg(longCog.size());
+    // Cut before the character that the bound would split, and counted as a user counts:
+    // the letters before it, itself and the four after it.
+    const QStringList characters = {emoji, ideograph, accented, flag};
+    const char *const names[] = {"emoji", "CJK ideograph beyond the BMP", "letter and combining accent", "flag"};
+    for (qsizetype gene = 0; gene < characters.size(); ++gene) {
+        const QString locus = acrossTheBound(QStringLiteral("locus"), 'L', characters.at(gene), longestField);
+        QTest::addRow("%s across the bound of a locus", names[gene])
+            << QString::number(5201 + gene)
+            << QStringLiteral("Locus:\t%1… (%2 characters)").arg(locus.left(longestField - 1)).arg(longestField + 4);
+    }
 }
 
 // A field of any length is one paragraph: the whole field while a paragraph lays out at once,
@@ -617,6 +730,105 @@ void TestExtremes::longAccessionsColouredWhole()
     QCOMPARE(wholeGene(driver->view(), QStringLiteral("4101"))->data(Drawing::FillColor).value<QColor>(),
              QColor(Qt::red));
     QCOMPARE(wholeGene(driver->view(), QStringLiteral("4102"))->data(Drawing::FillColor).value<QColor>(), second);
+}
+
+void TestExtremes::charactersKeptWhole_data()
+{
+    QTest::addColumn<QString>("gi");
+    QTest::addColumn<QString>("character");
+    QTest::newRow("emoji") << QStringLiteral("4401") << emoji;
+    QTest::newRow("letter and combining accent") << QStringLiteral("4501") << accented;
+}
+
+// A character that the bound of the labels, the tree, the table and the legend would split
+// is left out whole: no half of it shows before the ellipsis.
+void TestExtremes::charactersKeptWhole()
+{
+    QFETCH(QString, gi);
+    QFETCH(QString, character);
+    const auto shown = [&character](const char *start, char filler) {
+        return cutBefore(character, acrossTheBound(QString::fromLatin1(start), filler, character, 1024));
+    };
+    const QString organism = shown("Testus", 'o');
+    QVERIFY(driver->load(lists.write(gi.toLatin1() + '\n')));
+    const MainWidget *view = driver->view();
+    QCOMPARE(labelTexts(view), QStringList({organism}));
+    QCOMPARE(tableColumn(view, 0), QStringList({shown("Firmicutes", 'p')}));
+    QCOMPARE(tableColumn(view, 1), QStringList({organism}));
+    QCOMPARE(legendLines(view), QStringList({shown("COG", '8'), shown("Subunit", 'd') + QStringLiteral("  ")}));
+
+    QVERIFY(driver->trigger(QStringLiteral("Sort Genomes By Taxonomy")));
+    QCOMPARE(treeRows(driver->view()),
+             QStringList({QStringLiteral("1: Bacteria"), QStringLiteral("2: ") + shown("Firmicutes", 'p'),
+                          QStringLiteral("3: ") + shown("Bacilli", 'c'), QStringLiteral("4: ") + organism}));
+    QCOMPARE(labelTexts(driver->view()), QStringList({organism}));
+}
+
+// A gene of sixty hits whose accessions and E-value texts are 40,000 characters each, with
+// protein and lineage fields as long, answers a click with all its rows, each showing the
+// start of every text, "…" and its length, but not more of them in all than a pane holds.
+void TestExtremes::manyLongHitsBounded()
+{
+    QVERIFY(driver->load(lists.write(longHitGene.toLatin1() + '\n')));
+    QVERIFY(driver->trigger(QStringLiteral("By COGs")));
+    const Gene *gene = wholeGene(driver->view(), longHitGene);
+    QVERIFY(gene);
+
+    // Far longer than the click takes, far shorter than laying the texts out whole did.
+    QElapsedTimer timer;
+    timer.start();
+    click(gene);
+    QTextDocument *document = annotationPane(*driver->view())->findChild<QTextBrowser *>()->document();
+    document->documentLayout()->documentSize();
+    const qint64 elapsed = timer.elapsed();
+    QVERIFY2(elapsed < 10000, qPrintable(QStringLiteral("the click took %1 ms").arg(elapsed)));
+    QCOMPARE(annotationPane(*driver->view())->geneId(), longHitGene);
+
+    const QString length = QStringLiteral("… (%1 characters)").arg(longHitText);
+    qsizetype shown = 0;
+    // The start of the text and its length, and how much of it shows.
+    const auto shownStart = [&](const QString &cell, const QString &text) -> qsizetype {
+        if (!cell.endsWith(length) || !text.startsWith(cell.chopped(length.size())))
+            return -1;
+        shown += cell.size() - length.size();
+        return cell.size() - length.size();
+    };
+    const QStringList lines = shownText(*driver->view()).split(QLatin1Char('\n'));
+    const qsizetype header = lines.indexOf(QStringLiteral("\tE-value\tScore\tStart\tEnd\tProfile %"));
+    QVERIFY(header > 0);
+    QVERIFY(lines.size() > header + manyHits);
+    for (int hit = 0; hit < manyHits; ++hit) {
+        const QStringList cells = lines.at(header + 1 + hit).split(QLatin1Char('\t'));
+        QCOMPARE(cells.size(), 6);
+        const qsizetype accession = shownStart(cells.at(0), longHitAccession(hit));
+        QVERIFY2(accession > 0, qPrintable(cells.at(0).left(100)));
+        QCOMPARE(shownStart(cells.at(1), longHitEvalue(hit)), accession);
+        QCOMPARE(cells.mid(2), QStringList({QStringLiteral("300"), QString::number(10 * hit + 1),
+                                            QString::number(10 * hit + 10), QStringLiteral("100")}));
+    }
+    const QStringList fields = {QStringLiteral("Domain"), QStringLiteral("Phylum"), QStringLiteral("Class"),
+                                QStringLiteral("Order"),  QStringLiteral("Family"), QStringLiteral("Definition"),
+                                QStringLiteral("Id"),     QStringLiteral("Locus"),  QStringLiteral("Description"),
+                                QStringLiteral("Frame"),  QStringLiteral("Coords")};
+    for (const QString &field : fields) {
+        const QString prefix = field + QStringLiteral(":\t");
+        const auto line = std::find_if(lines.cbegin(), lines.cend(),
+                                       [&prefix](const QString &each) { return each.startsWith(prefix); });
+        QVERIFY2(line != lines.cend(), qPrintable(field));
+        QVERIFY2(line->endsWith(length), qPrintable(line->left(100)));
+        QVERIFY2(line->size() > prefix.size() + length.size(), qPrintable(field));
+        shown += line->size() - prefix.size() - length.size();
+    }
+    QVERIFY2(shown <= 65536, qPrintable(QString::number(shown)));
+
+    // The segment of the last hit highlights that hit's row from its E-value on.
+    const Gene *last = drawnItem<Gene>(driver->view(), [](const Gene *each) {
+        return each->data(Drawing::IsSegment).toBool() && each->data(Drawing::HitIndex).toInt() == manyHits - 1;
+    });
+    QVERIFY(last);
+    click(last);
+    const QString lastRow = shownText(*driver->view()).split(QLatin1Char('\n')).at(header + manyHits);
+    QCOMPARE(highlighted(*annotationPane(*driver->view())), QStringList({lastRow.mid(lastRow.indexOf('\t') + 1)}));
 }
 
 QTEST_MAIN(TestExtremes)

@@ -18,6 +18,7 @@ public:
         QString strand = QStringLiteral("1");
         QString location;
         QString locus; // locus_<gi> when empty
+        QString frame = QStringLiteral("0");
         QString description = QStringLiteral("hypothetical protein");
         QString sequence = QStringLiteral("MKV");
     };
@@ -65,8 +66,8 @@ public:
             gis << gene.gi;
             ids << gene.accession;
             const QString locus = gene.locus.isEmpty() ? QStringLiteral("locus_") + gene.gi : gene.locus;
-            proteins << QStringLiteral(">gi|%1|ref|%2|%3|%4|%5|0|%6|%7")
-                            .arg(gene.gi, gene.accession, gene.strand, gene.location, locus,
+            proteins << QStringLiteral(">gi|%1|ref|%2|%3|%4|%5|%6|%7|%8")
+                            .arg(gene.gi, gene.accession, gene.strand, gene.location, locus, gene.frame,
                                  gene.description, genome.accession)
                      << gene.sequence << QString();
         }

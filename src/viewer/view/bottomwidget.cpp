@@ -86,7 +86,7 @@ QString BottomWidget::description(const QString &key, Database *database) const
     const QString text = database->description(key, type);
     if (text.isEmpty())
         return QStringLiteral("(no description)");
-    return DatabaseText::shown(text) + QStringLiteral("  ");
+    return DatabaseText::label(text) + QStringLiteral("  ");
 }
 
 // One legend line with its baseline at y: the count ending at x 0, the arrow, the key and
@@ -111,7 +111,7 @@ void BottomWidget::addEntry(const QString &key, int count, int y, const QString 
     arrow->setPos(20, y);
     ownScene->addItem(arrow);
 
-    const QString shownKey = DatabaseText::shown(key);
+    const QString shownKey = DatabaseText::label(key);
     auto *keyItem = new QGraphicsSimpleTextItem(shownKey);
     keyItem->setPos(widestArrow + 30, textTop);
     ownScene->addItem(keyItem);

@@ -280,7 +280,7 @@ void GraphicsScene::relayoutTree(const int &radius, QTreeView *tree)
     walkTree(tree, [&](int level, const QModelIndex &index, int y, int step) {
         if (level != organismLevel)
             return;
-        const QString organism = DatabaseText::shown(index.data(TaxonomyModel::NameRole).toString());
+        const QString organism = DatabaseText::label(index.data(TaxonomyModel::NameRole).toString());
         addLabel(organism, 20, y - step / 2);
         extra = std::max(extra, int(textBounds(organism).width() - maxRight + 20));
     });
@@ -300,7 +300,7 @@ void GraphicsScene::relayoutTable(const int &radius, QTableView *table)
         if (!database->contains(identifier))
             continue;
         const int y = tableBaseline(rowHeight, row);
-        const QString organism = DatabaseText::shown(database->organism(identifier));
+        const QString organism = DatabaseText::label(database->organism(identifier));
         addLabel(organism, maxRight + 20, (y - rowHeight / 2) + (rowHeight / 12) / 2);
         widest = std::max(widest, int(textBounds(organism).width()));
     }

@@ -5,6 +5,7 @@
 #include "colormode.h"
 #include "contrast.h"
 #include "database.h"
+#include "databasetext.h"
 #include "mainwidget.h"
 #include "textbrowser.h"
 
@@ -14,6 +15,18 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// A hit's row is a paragraph: its accession and E-value text share the bound of one.
+qsizetype hitShare(const DomainHit &hit)
+{
+    return DatabaseText::evenShare({hit.accession().size(), hit.evalue().size()}, DatabaseText::fieldLength);
+}
+
+} // namespace
 
 RightWidget::RightWidget(MainWidget *owner)
     : QWidget(owner), textFont(QApplication::font()), headerStrip(new QTableWidget(0, 1, this)),
@@ -76,22 +89,38 @@ void RightWidget::showGene(const QString &key, const int &minimumBitScore, const
     shownCogArchitecture = database->cogArchitecture(key, minimumBitScore, minimumRelativeLength,
                                                      maximumOverlapping, trustworthyBitScore);
     const QString aminoAcids = database->sequence(key);
+    const QStringList genome = genomeFields(key, database);
+    const QString accession = database->proteinAccession(key);
+    const QString locus = database->locus(key);
+    const QString description = database->proteinDescription(key);
+    const QString frame = database->frame(key);
+    const QString location = database->location(key);
+    const bool cogsRead = database->isAnnotationLoaded(2);
+    const bool domainsRead = database->isAnnotationLoaded(1);
+    const QList<DomainHit> cogs = cogsRead ? database->cogs(key, minimumBitScore, minimumRelativeLength,
+                                                            maximumOverlapping, trustworthyBitScore)
+                                           : QList<DomainHit>();
+    const QList<DomainHit> domains = domainsRead ? database->domains(key, minimumBitScore, minimumRelativeLength,
+                                                                     maximumOverlapping, trustworthyBitScore)
+                                                 : QList<DomainHit>();
+    const QStringList protein = {key, accession, locus, description, frame, location};
+    const qsizetype share = annotationShare(genome + protein, cogs + domains);
 
     AnnotationText text = startText();
-    addGenome(text, key, database);
+    addGenome(text, genome, share);
     text.addParagraph(QString());
-    addField(text, tr("Gi:\t%1"), key);
-    addField(text, tr("Id:\t%1"), database->proteinAccession(key));
-    addField(text, tr("Locus:\t%1"), database->locus(key));
-    addField(text, tr("Description:\t%1"), database->proteinDescription(key));
+    addField(text, tr("Gi:\t%1"), key, share);
+    addField(text, tr("Id:\t%1"), accession, share);
+    addField(text, tr("Locus:\t%1"), locus, share);
+    addField(text, tr("Description:\t%1"), description, share);
     text.addParagraph(QString());
-    addField(text, tr("Frame:\t%1"), database->frame(key));
+    addField(text, tr("Frame:\t%1"), frame, share);
     const int strand = database->strand(key);
     if (strand > 0)
         text.addParagraph(tr("Strand:\t\"+\" (5'-3')"));
     else if (strand < 0)
         text.addParagraph(tr("Strand:\t\"-\" (3'-5')"));
-    addField(text, tr("Coords:\t%1"), database->location(key));
+    addField(text, tr("Coords:\t%1"), location, share);
     text.addParagraph(tr("Length:\t%1 amino acids").arg(aminoAcids.size()));
     text.addParagraph(QString());
 
@@ -102,14 +131,10 @@ void RightWidget::showGene(const QString &key, const int &minimumBitScore, const
                               : tr("TMHMM predicted %1 transmembrane helices in the protein.").arg(helices));
         text.addParagraph(QString());
     }
-    if (database->isAnnotationLoaded(2))
-        addHits(text, CogSection,
-                database->cogs(key, minimumBitScore, minimumRelativeLength, maximumOverlapping,
-                               trustworthyBitScore));
-    if (database->isAnnotationLoaded(1))
-        addHits(text, PfamSection,
-                database->domains(key, minimumBitScore, minimumRelativeLength, maximumOverlapping,
-                                  trustworthyBitScore));
+    if (cogsRead)
+        addHits(text, CogSection, cogs, share);
+    if (domainsRead)
+        addHits(text, PfamSection, domains, share);
 
     addSequence(text, tr("Amino Acid Sequence:"), aminoAcids);
     text.addParagraph(QString());
@@ -120,8 +145,9 @@ void RightWidget::showGene(const QString &key, const int &minimumBitScore, const
 void RightWidget::showIntergene(const QString &key, const int &first, const int &last, Database *database)
 {
     const QString bases = database->intergeneSequence(key, first, last);
+    const QStringList genome = genomeFields(key, database);
     AnnotationText text = startText();
-    addGenome(text, key, database);
+    addGenome(text, genome, annotationShare(genome, {}));
     text.addParagraph(QString());
     addSequence(text, tr("Nucleotide Sequence (5'-3'):"), bases);
     text.addParagraph(QString());
@@ -175,35 +201,46 @@ AnnotationText RightWidget::startText()
     return AnnotationText(browser->document(), textFormat, browser->palette().link());
 }
 
-// A text of a database file is shown whole up to the length of a paragraph that lays out at
-// once; a longer one is cut there and says how long it is.
-QString RightWidget::bounded(const QString &value)
+// The length that no text of the annotation shows more of: each field is bounded as a
+// paragraph, each hit's accession and E-value together, and all of them together as an
+// annotation, each text getting as much of the bounds as the others leave it.
+qsizetype RightWidget::annotationShare(const QStringList &fields, const QList<DomainHit> &hits)
 {
-    const qsizetype whole = AnnotationText::longestParagraph;
-    if (value.size() <= whole)
-        return value;
-    return tr("%1… (%2 characters)").arg(value.left(whole), QString::number(value.size()));
+    QList<qsizetype> lengths;
+    for (const QString &field : fields)
+        lengths.append(std::min(field.size(), DatabaseText::fieldLength));
+    for (const DomainHit &hit : hits) {
+        const qsizetype row = hitShare(hit);
+        lengths << std::min(hit.accession().size(), row) << std::min(hit.evalue().size(), row);
+    }
+    return DatabaseText::evenShare(lengths, DatabaseText::annotationLength);
 }
 
-void RightWidget::addField(AnnotationText &text, const QString &label, const QString &value) const
+// The value under its label, as much of it as the share and a field's bound allow.
+void RightWidget::addField(AnnotationText &text, const QString &label, const QString &value, qsizetype share) const
 {
-    text.addParagraph(label.arg(bounded(value)));
+    text.addParagraph(label.arg(DatabaseText::field(value, std::min(share, DatabaseText::fieldLength))));
 }
 
-void RightWidget::addGenome(AnnotationText &text, const QString &key, Database *database) const
+// The genome's fields as genomeFields gives them.
+void RightWidget::addGenome(AnnotationText &text, const QStringList &genome, qsizetype share) const
 {
-    addField(text, tr("Accession:\t%1"), database->genomeAccession(key));
-    addField(text, tr("Domain:\t%1"), database->lineageDomain(key));
-    addField(text, tr("Phylum:\t%1"), database->phylum(key));
-    addField(text, tr("Class:\t%1"), database->taxonomicClass(key));
-    addField(text, tr("Order:\t%1"), database->taxonomicOrder(key));
-    addField(text, tr("Family:\t%1"), database->family(key));
-    addField(text, tr("Definition:\t%1"), database->definition(key));
+    const QStringList labels = {tr("Accession:\t%1"), tr("Domain:\t%1"), tr("Phylum:\t%1"), tr("Class:\t%1"),
+                                tr("Order:\t%1"),     tr("Family:\t%1"), tr("Definition:\t%1")};
+    for (qsizetype field = 0; field < labels.size(); ++field)
+        addField(text, labels.at(field), genome.value(field), share);
+}
+
+QStringList RightWidget::genomeFields(const QString &key, Database *database)
+{
+    return {database->genomeAccession(key), database->lineageDomain(key),  database->phylum(key),
+            database->taxonomicClass(key),  database->taxonomicOrder(key), database->family(key),
+            database->definition(key)};
 }
 
 // A table of the filtered hits, each row an accession (a link when it has a page) and its
 // figures; where each row's figures lie is kept for highlightHit.
-void RightWidget::addHits(AnnotationText &text, Section section, const QList<DomainHit> &hits)
+void RightWidget::addHits(AnnotationText &text, Section section, const QList<DomainHit> &hits, qsizetype share)
 {
     const bool cogs = section == CogSection;
     text.addParagraph(cogs ? tr("COG Annotation:") : tr("Domain Annotation:"));
@@ -214,16 +251,18 @@ void RightWidget::addHits(AnnotationText &text, Section section, const QList<Dom
     }
     text.addParagraph(QStringLiteral("\tE-value\tScore\tStart\tEnd\tProfile %"));
     for (const DomainHit &hit : hits) {
+        const qsizetype bound = std::min(hitShare(hit), share);
         const QUrl page = AccessionLink::pageOf(hit.accession());
         // Only an accession of a page's pattern has one: it is short.
         if (page.isEmpty())
-            text.addParagraph(bounded(hit.accession()));
+            text.addParagraph(DatabaseText::field(hit.accession(), bound));
         else
             text.addLink(hit.accession(), page);
         const int first = text.position() + 1;
         text.insert(QStringLiteral("\t%1\t%2\t%3\t%4\t%5")
-                        .arg(bounded(hit.evalue()), QString::number(hit.score()), QString::number(hit.start()),
-                             QString::number(hit.end()), QString::number(hit.coverage())));
+                        .arg(DatabaseText::field(hit.evalue(), bound), QString::number(hit.score()),
+                             QString::number(hit.start()), QString::number(hit.end()),
+                             QString::number(hit.coverage())));
         hitRows[section].append({first, text.position()});
     }
     text.addParagraph(QString());

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTextCharFormat>
 #include <QWidget>
 
@@ -57,10 +58,11 @@ private:
     enum Section { PfamSection, CogSection };
 
     AnnotationText startText();
-    static QString bounded(const QString &value);
-    void addField(AnnotationText &text, const QString &label, const QString &value) const;
-    void addGenome(AnnotationText &text, const QString &key, Database *database) const;
-    void addHits(AnnotationText &text, Section section, const QList<DomainHit> &hits);
+    static qsizetype annotationShare(const QStringList &fields, const QList<DomainHit> &hits);
+    void addField(AnnotationText &text, const QString &label, const QString &value, qsizetype share) const;
+    void addGenome(AnnotationText &text, const QStringList &genome, qsizetype share) const;
+    static QStringList genomeFields(const QString &key, Database *database);
+    void addHits(AnnotationText &text, Section section, const QList<DomainHit> &hits, qsizetype share);
     void addSequence(AnnotationText &text, const QString &label, const QString &sequence) const;
     void showFromTop();
 

@@ -124,7 +124,7 @@ QVariant TaxonomyModel::data(const QModelIndex &index, int role) const
     const TaxonomyItem *item = itemOf(index);
     switch (role) {
     case Qt::DisplayRole:
-        return item->type() == TaxonomyItem::Leaf ? QString() : DatabaseText::shown(item->name());
+        return item->type() == TaxonomyItem::Leaf ? QString() : DatabaseText::label(item->name());
     case NameRole:
         return item->name();
     case Qt::FontRole:

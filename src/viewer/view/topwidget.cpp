@@ -31,7 +31,7 @@ QTableWidgetItem *genusCell(const QString &genus)
 {
     if (genus.isEmpty())
         return unknownCell();
-    auto *cell = new QTableWidgetItem(DatabaseText::shown(genus));
+    auto *cell = new QTableWidgetItem(DatabaseText::label(genus));
     QFont italic;
     italic.setItalic(true);
     cell->setFont(italic);
@@ -120,7 +120,7 @@ void TopWidget::fillTaxonTable(Database *db)
     for (const QString &identifier : identifiers) {
         const QString phylum = TaxonomyModel::withoutCandidatePrefix(db->phylum(identifier));
         taxonTable->setItem(row, 0,
-                            phylum.isEmpty() ? unknownCell() : new QTableWidgetItem(DatabaseText::shown(phylum)));
+                            phylum.isEmpty() ? unknownCell() : new QTableWidgetItem(DatabaseText::label(phylum)));
         taxonTable->setItem(row++, 1, genusCell(db->genus(identifier)));
     }
 }

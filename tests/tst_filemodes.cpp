@@ -56,6 +56,8 @@ private slots:
     void initTestCase();
     void unreadableFoldersSkipped_data();
     void unreadableFoldersSkipped();
+    void folderReachedThroughLinksNamedOnce_data();
+    void folderReachedThroughLinksNamedOnce();
     void unreadableFileIsDatabaseError_data();
     void unreadableFileIsDatabaseError();
     void searchGoesOnWithoutUnreadableFolder();
@@ -147,6 +149,59 @@ void TestFileModes::unreadableFoldersSkipped()
     QVERIFY(driver.load(list));
     QCOMPARE(driver.takeWarnings(), QStringList());
     QCOMPARE(ViewItems::rowCount(driver.view()), 8);
+    QCOMPARE(driver.problems(), QString());
+}
+
+void TestFileModes::folderReachedThroughLinksNamedOnce_data()
+{
+    QTest::addColumn<QString>("moved");
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QString>("named");
+    // NC_2 moves to another name in the database folder, or out of it, and links lead to it.
+    QTest::newRow("a link and the folder it leads to") << "real" << QStringList{"NC_2"} << "real";
+    QTest::newRow("a folder and a link that sorts before it") << QString() << QStringList{"A/NC_2"} << "NC_2";
+    QTest::newRow("two links to a folder elsewhere") << "elsewhere" << QStringList{"b/NC_2", "a/NC_2"}
+                                                     << "a/NC_2";
+}
+
+// A folder that cannot be read is one folder, however many paths lead to it: the warnings of
+// the load and of an annotation read name it once, by its own path in the database folder, or
+// by the first link to it when it lies elsewhere. Readable, it is loaded once.
+void TestFileModes::folderReachedThroughLinksNamedOnce()
+{
+    QFETCH(QString, moved);
+    QFETCH(QStringList, links);
+    QFETCH(QString, named);
+    const FixtureDatabase files;
+    writeDatabase(files);
+    const QDir root(files.root());
+    const QTemporaryDir elsewhere;
+    QString target = root.filePath(QStringLiteral("NC_2"));
+    if (moved == QLatin1String("elsewhere"))
+        target = QDir(elsewhere.path()).filePath(QStringLiteral("NC_2"));
+    else if (!moved.isEmpty())
+        target = root.filePath(moved);
+    QVERIFY(moved.isEmpty() || QDir().rename(root.filePath(QStringLiteral("NC_2")), target));
+    for (const QString &link : std::as_const(links)) {
+        QVERIFY(root.mkpath(QFileInfo(link).path()));
+        QVERIFY(QFile::link(target, root.filePath(link)));
+    }
+    const QString list = lists.write(QByteArray("10\n20\n30\n"));
+    MainWindowDriver driver(files.root());
+    {
+        const ModeChange unreadable(target);
+        QVERIFY(driver.load(list));
+        QCOMPARE(driver.takeWarnings(), QStringList{oneFolder.arg(named)});
+        QCOMPARE(ViewItems::missingTexts(driver.view()), QStringList{"20"});
+    }
+    QVERIFY(driver.load(list));
+    QCOMPARE(driver.takeWarnings(), QStringList());
+    QCOMPARE(ViewItems::missingTexts(driver.view()), QStringList());
+    QCOMPARE(ViewItems::rowCount(driver.view()), 3);
+
+    const ModeChange unreadable(target);
+    driver.trigger(QStringLiteral("By Domains"));
+    QCOMPARE(driver.takeWarnings(), QStringList{oneFolder.arg(named)});
     QCOMPARE(driver.problems(), QString());
 }
 

@@ -151,6 +151,7 @@ private:
     bool skipFolderOrFail(const QFile &file);
     void leaveOut(const QString &folder);
     QString rootFolder() const;
+    QString pathInDatabase(const QString &file) const;
     QString shownPath(const QString &file) const;
     static bool readListLine(QTextStream &stream, QString &line);
     static void skipRestOfLine(QTextStream &stream);
@@ -216,7 +217,8 @@ private:
     QStringList genomeFolders;
     QSet<QString> requestedKeySet;
     QString errorText;
-    QSet<QString> unreadableFolderSet;
+    // The folders left out, by their canonical paths, with the names the user is told.
+    QHash<QString, QString> unreadableFolderNames;
     QString lastDecoloredArchitecture;
     QVector<QString> requestedIdList;
     // requestedKeySet as UTF-8, for the byte-level scans of the identifier files.

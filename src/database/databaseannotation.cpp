@@ -38,7 +38,7 @@ bool Database::loadAnnotation(int type)
     if (type < 0 || type > 2)
         return false;
     Progress progress(*this);
-    unreadableFolderSet.clear();
+    unreadableFolderNames.clear();
     // One table takes the hits of every folder read.
     const QExplicitlySharedDataPointer<HitTable> hits(type == 0 ? nullptr : new HitTable);
 

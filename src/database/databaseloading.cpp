@@ -47,7 +47,7 @@ bool Database::loadList(const QString &listPath)
 {
     requestedKeySet.clear();
     requestedIdList.clear();
-    unreadableFolderSet.clear();
+    unreadableFolderNames.clear();
     genomeFolders.clear();
     listedGenes.clear();
     folderLines.clear();

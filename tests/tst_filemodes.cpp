@@ -65,7 +65,7 @@ private slots:
 
 private:
     // Genomes NC_1 to NC_7, genes 10 to 12, 20 to 22 and so on, and archaea/NC_8 below a
-    // folder of its own. Every first gene has a hit of PF00001 but 20; 21 has one of PF00002.
+    // folder of its own. Every first gene has a hit of PF00001; 21 has one of PF00002.
     void writeDatabase(const FixtureDatabase &files) const;
 
     ListFolder lists;
@@ -91,8 +91,9 @@ void TestFileModes::writeDatabase(const FixtureDatabase &files) const
         genome.folder = i == 8 ? QStringLiteral("archaea/NC_8") : genome.accession;
         genome.genes = FixtureDatabase::genes(3, 10 * i);
         const QString hit = QStringLiteral("%1\t%2\t1e-20\t100.0\t3\t1\t3");
-        genome.pfamLines = {i == 2 ? hit.arg(21).arg(QStringLiteral("PF00002"))
-                                   : hit.arg(10 * i).arg(QStringLiteral("PF00001"))};
+        genome.pfamLines = {hit.arg(10 * i).arg(QStringLiteral("PF00001"))};
+        if (i == 2)
+            genome.pfamLines.append(hit.arg(21).arg(QStringLiteral("PF00002")));
         files.addGenome(genome);
     }
 }

@@ -65,7 +65,8 @@ private slots:
 
 private:
     // Genomes NC_1 to NC_7, genes 10 to 12, 20 to 22 and so on, and archaea/NC_8 below a
-    // folder of its own. Every first gene has a hit of PF00001; 21 has one of PF00002.
+    // folder of its own. Every first gene has a hit of PF00001; 21 has one of PF00002. Every
+    // second gene is a membrane protein.
     void writeDatabase(const FixtureDatabase &files) const;
 
     ListFolder lists;
@@ -94,6 +95,7 @@ void TestFileModes::writeDatabase(const FixtureDatabase &files) const
         genome.pfamLines = {hit.arg(10 * i).arg(QStringLiteral("PF00001"))};
         if (i == 2)
             genome.pfamLines.append(hit.arg(21).arg(QStringLiteral("PF00002")));
+        genome.membraneLines = {QStringLiteral("%1\t1").arg(10 * i + 1)};
         files.addGenome(genome);
     }
 }
@@ -267,29 +269,51 @@ void TestFileModes::searchGoesOnWithoutUnreadableFolder()
 }
 
 // A folder that went unreadable after the load: the domain read colours the genes of the
-// others and names it, once; the domains read, the next colouring by them says nothing.
+// others and names it. The domains are read again at every command that needs them, as the
+// helices are: while the folder stays unreadable, each such command names it once, also one
+// that reads both; once it is readable again, the next colouring shows its genes' domains
+// and the hatching its membrane proteins, without a word.
 void TestFileModes::annotationReadGoesOnWithoutUnreadableFolder()
 {
     const FixtureDatabase files;
     writeDatabase(files);
     MainWindowDriver driver(files.root());
     QVERIFY(driver.load(lists.write(QByteArray("10\n20\n30\n"))));
-    const ModeChange unreadable(QDir(files.root()).filePath(QStringLiteral("NC_2")));
-    driver.trigger(QStringLiteral("By Domains"));
-    QCOMPARE(driver.takeWarnings(), QStringList{oneFolder.arg("NC_2")});
-    QCOMPARE(driver.status(), QStringLiteral("Genes were colored by protein domains"));
-    QCOMPARE(ViewItems::legendKeys(driver.view()), QStringList{"PF00001"});
     const auto fill = [&driver](const QString &key) {
         const QList<Gene *> genes = ViewItems::wholeGenes(driver.view(), key);
         return genes.isEmpty() ? QColor() : genes.constFirst()->data(Drawing::FillColor).value<QColor>();
     };
-    const QColor pfam = ViewItems::legendColor(driver.view(), QStringLiteral("PF00001"));
-    QCOMPARE(fill(QStringLiteral("10")), pfam);
-    QCOMPARE(fill(QStringLiteral("30")), pfam);
-    QVERIFY(fill(QStringLiteral("20")) != pfam);
+    {
+        const ModeChange unreadable(QDir(files.root()).filePath(QStringLiteral("NC_2")));
+        driver.trigger(QStringLiteral("By Domains"));
+        QCOMPARE(driver.takeWarnings(), QStringList{oneFolder.arg("NC_2")});
+        QCOMPARE(driver.status(), QStringLiteral("Genes were colored by protein domains"));
+        QCOMPARE(ViewItems::legendKeys(driver.view()), QStringList{"PF00001"});
+        const QColor pfam = ViewItems::legendColor(driver.view(), QStringLiteral("PF00001"));
+        QCOMPARE(fill(QStringLiteral("10")), pfam);
+        QCOMPARE(fill(QStringLiteral("30")), pfam);
+        QVERIFY(fill(QStringLiteral("20")) != pfam);
+
+        driver.action(QStringLiteral("Mark Genes Of Membrane Proteins"))->setChecked(true);
+        QCOMPARE(driver.takeWarnings(), QStringList{oneFolder.arg("NC_2")});
+        QCOMPARE(ViewItems::hatchedGenes(driver.view()), QStringList({"11", "31"}));
+        // The sorting colours by domains, which hatches, and then hatches again.
+        driver.trigger(QStringLiteral("Sort Genomes By Taxonomy"));
+        QCOMPARE(driver.takeWarnings(), QStringList{oneFolder.arg("NC_2")});
+        QCOMPARE(driver.status(), QStringLiteral("Genes of presumably membrane proteins were marked with hatching"));
+        driver.trigger(QStringLiteral("By Domains"));
+        QCOMPARE(driver.takeWarnings(), QStringList{oneFolder.arg("NC_2")});
+        driver.trigger(QStringLiteral("By Domain Architectures"));
+        QCOMPARE(driver.takeWarnings(), QStringList{oneFolder.arg("NC_2")});
+        QCOMPARE(driver.status(), QStringLiteral("Genes were colored by protein domain architectures"));
+        QVERIFY(fill(QStringLiteral("20")) != pfam);
+    }
+    driver.trigger(QStringLiteral("By Domains"));
+    QCOMPARE(driver.takeWarnings(), QStringList());
+    QCOMPARE(fill(QStringLiteral("20")), ViewItems::legendColor(driver.view(), QStringLiteral("PF00001")));
+    QCOMPARE(ViewItems::hatchedGenes(driver.view()), QStringList({"11", "21", "31"}));
     driver.trigger(QStringLiteral("By Domain Architectures"));
     QCOMPARE(driver.takeWarnings(), QStringList());
-    QCOMPARE(driver.status(), QStringLiteral("Genes were colored by protein domain architectures"));
     QCOMPARE(driver.problems(), QString());
 }
 

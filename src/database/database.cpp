@@ -34,6 +34,11 @@ bool Database::isAnnotationLoaded(int type) const
     }
 }
 
+bool Database::isAnnotationComplete(int type) const
+{
+    return isAnnotationLoaded(type) && !partialAnnotations.contains(type);
+}
+
 bool Database::hasDescriptions(int type) const
 {
     switch (type) {

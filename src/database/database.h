@@ -34,6 +34,9 @@ public:
 
     bool isLoaded() const { return loaded; }
     bool isAnnotationLoaded(int type) const;
+    // Read since the last load from every loaded genome folder: a read that went on without
+    // folders it could not read leaves the type read, for what it gave, but not complete.
+    bool isAnnotationComplete(int type) const;
     bool hasDescriptions(int type) const;
     int maximumRadius() const { return maxRadius; }
     QString errorString() const { return errorText; }
@@ -195,6 +198,8 @@ private:
     bool cogsLoaded = false;
     bool hasPfamDescriptions = false;
     bool hasCogDescriptions = false;
+    // The annotation types whose last read left out folders it could not read.
+    QSet<int> partialAnnotations;
     int maxRadius;
     QList<QString> architectureList;
     // The containers are chosen by how they are used. folderLines is read in the order of its

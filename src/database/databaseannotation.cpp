@@ -61,6 +61,10 @@ bool Database::loadAnnotation(int type)
     }
     progress.finish();
     (type == 0 ? membraneLoaded : type == 1 ? domainsLoaded : cogsLoaded) = true;
+    if (unreadableFolderNames.isEmpty())
+        partialAnnotations.remove(type);
+    else
+        partialAnnotations.insert(type);
     return true;
 }
 

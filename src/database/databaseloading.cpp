@@ -64,6 +64,7 @@ bool Database::loadList(const QString &listPath)
     Progress progress(*this);
     listHasGis = listHasAccessions = loaded = false;
     membraneLoaded = domainsLoaded = cogsLoaded = false;
+    partialAnnotations.clear();
     hasPfamDescriptions = hasCogDescriptions = false;
 
     if (!readIdList(listPath))

@@ -167,7 +167,8 @@ void search(Database &database, const Fixture &fixture, const QString &accession
 }
 
 // The one failure a broken folder may cause: a listed gene whose line in the protein file
-// holds another gene than the identifier files say, or no header at all.
+// holds another gene than the identifier files say, or no header at all, or whose header is
+// not followed by a sequence line.
 const QRegularExpression outOfStep(QRegularExpression::anchoredPattern(
     QStringLiteral("Database error in NC_000001/p_NC_000001\\.fasta: Line [0-9]+ is out of step with "
                    "a_NC_000001\\.(gis|ids)")));

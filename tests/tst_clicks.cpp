@@ -374,6 +374,8 @@ void TestClicks::sequencesFromTheGenomesOwnFolder()
     FixtureDatabase::Genome suffixed = own;
     suffixed.folder = QStringLiteral("A/NZ_NC_000916");
     suffixed.accession = QStringLiteral("NZ_NC_000916");
+    // Bases of its own, so that a sequence taken from the wrong folder shows.
+    suffixed.nucleotides = QString(bases.size(), QLatin1Char('g'));
     suffixed.genes = FixtureDatabase::genes(2, 11);
     files.addGenome(suffixed);
     driver.reset();

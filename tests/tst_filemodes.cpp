@@ -56,6 +56,8 @@ private slots:
     void initTestCase();
     void unreadableFoldersSkipped_data();
     void unreadableFoldersSkipped();
+    void folderReachedThroughLinksNamedOnce_data();
+    void folderReachedThroughLinksNamedOnce();
     void unreadableFileIsDatabaseError_data();
     void unreadableFileIsDatabaseError();
     void searchGoesOnWithoutUnreadableFolder();
@@ -63,7 +65,8 @@ private slots:
 
 private:
     // Genomes NC_1 to NC_7, genes 10 to 12, 20 to 22 and so on, and archaea/NC_8 below a
-    // folder of its own. Every first gene has a hit of PF00001 but 20; 21 has one of PF00002.
+    // folder of its own. Every first gene has a hit of PF00001; 21 has one of PF00002. Every
+    // second gene is a membrane protein.
     void writeDatabase(const FixtureDatabase &files) const;
 
     ListFolder lists;
@@ -89,8 +92,10 @@ void TestFileModes::writeDatabase(const FixtureDatabase &files) const
         genome.folder = i == 8 ? QStringLiteral("archaea/NC_8") : genome.accession;
         genome.genes = FixtureDatabase::genes(3, 10 * i);
         const QString hit = QStringLiteral("%1\t%2\t1e-20\t100.0\t3\t1\t3");
-        genome.pfamLines = {i == 2 ? hit.arg(21).arg(QStringLiteral("PF00002"))
-                                   : hit.arg(10 * i).arg(QStringLiteral("PF00001"))};
+        genome.pfamLines = {hit.arg(10 * i).arg(QStringLiteral("PF00001"))};
+        if (i == 2)
+            genome.pfamLines.append(hit.arg(21).arg(QStringLiteral("PF00002")));
+        genome.membraneLines = {QStringLiteral("%1\t1").arg(10 * i + 1)};
         files.addGenome(genome);
     }
 }
@@ -147,6 +152,59 @@ void TestFileModes::unreadableFoldersSkipped()
     QVERIFY(driver.load(list));
     QCOMPARE(driver.takeWarnings(), QStringList());
     QCOMPARE(ViewItems::rowCount(driver.view()), 8);
+    QCOMPARE(driver.problems(), QString());
+}
+
+void TestFileModes::folderReachedThroughLinksNamedOnce_data()
+{
+    QTest::addColumn<QString>("moved");
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QString>("named");
+    // NC_2 moves to another name in the database folder, or out of it, and links lead to it.
+    QTest::newRow("a link and the folder it leads to") << "real" << QStringList{"NC_2"} << "real";
+    QTest::newRow("a folder and a link that sorts before it") << QString() << QStringList{"A/NC_2"} << "NC_2";
+    QTest::newRow("two links to a folder elsewhere") << "elsewhere" << QStringList{"b/NC_2", "a/NC_2"}
+                                                     << "a/NC_2";
+}
+
+// A folder that cannot be read is one folder, however many paths lead to it: the warnings of
+// the load and of an annotation read name it once, by its own path in the database folder, or
+// by the first link to it when it lies elsewhere. Readable, it is loaded once.
+void TestFileModes::folderReachedThroughLinksNamedOnce()
+{
+    QFETCH(QString, moved);
+    QFETCH(QStringList, links);
+    QFETCH(QString, named);
+    const FixtureDatabase files;
+    writeDatabase(files);
+    const QDir root(files.root());
+    const QTemporaryDir elsewhere;
+    QString target = root.filePath(QStringLiteral("NC_2"));
+    if (moved == QLatin1String("elsewhere"))
+        target = QDir(elsewhere.path()).filePath(QStringLiteral("NC_2"));
+    else if (!moved.isEmpty())
+        target = root.filePath(moved);
+    QVERIFY(moved.isEmpty() || QDir().rename(root.filePath(QStringLiteral("NC_2")), target));
+    for (const QString &link : std::as_const(links)) {
+        QVERIFY(root.mkpath(QFileInfo(link).path()));
+        QVERIFY(QFile::link(target, root.filePath(link)));
+    }
+    const QString list = lists.write(QByteArray("10\n20\n30\n"));
+    MainWindowDriver driver(files.root());
+    {
+        const ModeChange unreadable(target);
+        QVERIFY(driver.load(list));
+        QCOMPARE(driver.takeWarnings(), QStringList{oneFolder.arg(named)});
+        QCOMPARE(ViewItems::missingTexts(driver.view()), QStringList{"20"});
+    }
+    QVERIFY(driver.load(list));
+    QCOMPARE(driver.takeWarnings(), QStringList());
+    QCOMPARE(ViewItems::missingTexts(driver.view()), QStringList());
+    QCOMPARE(ViewItems::rowCount(driver.view()), 3);
+
+    const ModeChange unreadable(target);
+    driver.trigger(QStringLiteral("By Domains"));
+    QCOMPARE(driver.takeWarnings(), QStringList{oneFolder.arg(named)});
     QCOMPARE(driver.problems(), QString());
 }
 
@@ -211,29 +269,51 @@ void TestFileModes::searchGoesOnWithoutUnreadableFolder()
 }
 
 // A folder that went unreadable after the load: the domain read colours the genes of the
-// others and names it, once; the domains read, the next colouring by them says nothing.
+// others and names it. The domains are read again at every command that needs them, as the
+// helices are: while the folder stays unreadable, each such command names it once, also one
+// that reads both; once it is readable again, the next colouring shows its genes' domains
+// and the hatching its membrane proteins, without a word.
 void TestFileModes::annotationReadGoesOnWithoutUnreadableFolder()
 {
     const FixtureDatabase files;
     writeDatabase(files);
     MainWindowDriver driver(files.root());
     QVERIFY(driver.load(lists.write(QByteArray("10\n20\n30\n"))));
-    const ModeChange unreadable(QDir(files.root()).filePath(QStringLiteral("NC_2")));
-    driver.trigger(QStringLiteral("By Domains"));
-    QCOMPARE(driver.takeWarnings(), QStringList{oneFolder.arg("NC_2")});
-    QCOMPARE(driver.status(), QStringLiteral("Genes were colored by protein domains"));
-    QCOMPARE(ViewItems::legendKeys(driver.view()), QStringList{"PF00001"});
     const auto fill = [&driver](const QString &key) {
         const QList<Gene *> genes = ViewItems::wholeGenes(driver.view(), key);
         return genes.isEmpty() ? QColor() : genes.constFirst()->data(Drawing::FillColor).value<QColor>();
     };
-    const QColor pfam = ViewItems::legendColor(driver.view(), QStringLiteral("PF00001"));
-    QCOMPARE(fill(QStringLiteral("10")), pfam);
-    QCOMPARE(fill(QStringLiteral("30")), pfam);
-    QVERIFY(fill(QStringLiteral("20")) != pfam);
+    {
+        const ModeChange unreadable(QDir(files.root()).filePath(QStringLiteral("NC_2")));
+        driver.trigger(QStringLiteral("By Domains"));
+        QCOMPARE(driver.takeWarnings(), QStringList{oneFolder.arg("NC_2")});
+        QCOMPARE(driver.status(), QStringLiteral("Genes were colored by protein domains"));
+        QCOMPARE(ViewItems::legendKeys(driver.view()), QStringList{"PF00001"});
+        const QColor pfam = ViewItems::legendColor(driver.view(), QStringLiteral("PF00001"));
+        QCOMPARE(fill(QStringLiteral("10")), pfam);
+        QCOMPARE(fill(QStringLiteral("30")), pfam);
+        QVERIFY(fill(QStringLiteral("20")) != pfam);
+
+        driver.action(QStringLiteral("Mark Genes Of Membrane Proteins"))->setChecked(true);
+        QCOMPARE(driver.takeWarnings(), QStringList{oneFolder.arg("NC_2")});
+        QCOMPARE(ViewItems::hatchedGenes(driver.view()), QStringList({"11", "31"}));
+        // The sorting colours by domains, which hatches, and then hatches again.
+        driver.trigger(QStringLiteral("Sort Genomes By Taxonomy"));
+        QCOMPARE(driver.takeWarnings(), QStringList{oneFolder.arg("NC_2")});
+        QCOMPARE(driver.status(), QStringLiteral("Genes of presumably membrane proteins were marked with hatching"));
+        driver.trigger(QStringLiteral("By Domains"));
+        QCOMPARE(driver.takeWarnings(), QStringList{oneFolder.arg("NC_2")});
+        driver.trigger(QStringLiteral("By Domain Architectures"));
+        QCOMPARE(driver.takeWarnings(), QStringList{oneFolder.arg("NC_2")});
+        QCOMPARE(driver.status(), QStringLiteral("Genes were colored by protein domain architectures"));
+        QVERIFY(fill(QStringLiteral("20")) != pfam);
+    }
+    driver.trigger(QStringLiteral("By Domains"));
+    QCOMPARE(driver.takeWarnings(), QStringList());
+    QCOMPARE(fill(QStringLiteral("20")), ViewItems::legendColor(driver.view(), QStringLiteral("PF00001")));
+    QCOMPARE(ViewItems::hatchedGenes(driver.view()), QStringList({"11", "21", "31"}));
     driver.trigger(QStringLiteral("By Domain Architectures"));
     QCOMPARE(driver.takeWarnings(), QStringList());
-    QCOMPARE(driver.status(), QStringLiteral("Genes were colored by protein domain architectures"));
     QCOMPARE(driver.problems(), QString());
 }
 

@@ -126,6 +126,7 @@ private slots:
     void failedLoadLeavesNoView();
     void warningShowsFileNameAsWritten();
     void databaseErrorNamesTheFile();
+    void identifierFileOutOfStep_data();
     void identifierFileOutOfStep();
     void listThroughLinkLoadsUnderItsOwnName();
     void pipesAreNotRead_data();
@@ -355,29 +356,52 @@ void TestLoadCommands::databaseErrorNamesTheFile()
     QCOMPARE(driver.problems(), QString());
 }
 
-// Two lines too many at the top of a_NC_000007.gis put 703 beside the header of 705: the
-// load says so instead of showing 703 as missing, and loads again once the file is mended.
+void TestLoadCommands::identifierFileOutOfStep_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("line");
+    // 703 is gene 4 of NC_000007: its header is line 10 of the protein file, its sequence line 11.
+    QTest::newRow("two lines too many at the top of a_X.gis, 703 beside the header of 705")
+        << "a_NC_000007.gis" << "add" << 16;
+    QTest::newRow("the protein file ends after the header of 703") << "p_NC_000007.fasta" << "end" << 11;
+    QTest::newRow("the next header where the sequence of 703 was") << "p_NC_000007.fasta" << "drop" << 11;
+}
+
+// The load says where the files part instead of showing 703 as missing or as a row without
+// its protein, and loads again once the file is mended.
 void TestLoadCommands::identifierFileOutOfStep()
 {
+    QFETCH(QString, file);
+    QFETCH(QString, edit);
+    QFETCH(int, line);
     const ViewFixture files;
-    QFile gis(QDir(files.root()).filePath(QStringLiteral("NC_000007/a_NC_000007.gis")));
-    QVERIFY(gis.open(QIODevice::ReadOnly));
-    const QByteArray sound = gis.readAll();
-    gis.close();
-    QVERIFY(gis.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    gis.write("1\n2\n" + sound);
-    gis.close();
+    QFile damaged(QDir(files.root()).filePath(QStringLiteral("NC_000007/") + file));
+    QVERIFY(damaged.open(QIODevice::ReadOnly));
+    const QByteArray sound = damaged.readAll();
+    damaged.close();
+    QList<QByteArray> lines = sound.split('\n');
+    if (edit == QLatin1String("add"))
+        lines = QList<QByteArray>{"1", "2"} + lines;
+    else if (edit == QLatin1String("end"))
+        lines = lines.first(10) + QList<QByteArray>{""};
+    else
+        lines.remove(10, 2);
+    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(lines.join('\n'));
+    damaged.close();
     MainWindowDriver driver(files.root());
     const QString list = lists.write(QByteArray("703\n"));
     QVERIFY(!driver.load(list));
     QCOMPARE(driver.takeWarnings(),
              QStringList({QStringLiteral("Could not load a text file '%1'.\n\nDatabase error in "
-                                         "NC_000007/p_NC_000007.fasta: Line 16 is out of step with a_NC_000007.gis.")
-                              .arg(QFileInfo(list).fileName())}));
+                                         "NC_000007/p_NC_000007.fasta: Line %2 is out of step with a_NC_000007.gis.")
+                              .arg(QFileInfo(list).fileName(), QString::number(line))}));
+    QVERIFY(!driver.view());
 
-    QVERIFY(gis.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    gis.write(sound);
-    gis.close();
+    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(sound);
+    damaged.close();
     QVERIFY(driver.load(list));
     QCOMPARE(ViewItems::wholeGenes(driver.view(), QStringLiteral("703")).size(), 1);
     QCOMPARE(driver.takeWarnings(), QStringList());

@@ -566,13 +566,23 @@ void TestLoading::identifierFileOutOfStep_data()
         << "NP_5.1\n" << "a_NC_7.ids" << "add 20"
         << QStringLiteral("Database error in NC_7/p_NC_7.fasta: Line 73 is out of step with a_NC_7.ids");
     QTest::newRow("a GI of a mixed list out of step") << "NP_5.1\n6\n" << "a_NC_7.gis" << "add 20" << gis.arg(76);
+    // Gene 5 has its header on line 13 and its sequence on line 14.
+    QTest::newRow("the protein file ends after a listed header")
+        << "5\n" << "p_NC_7.fasta" << "keep 13" << gis.arg(14);
+    QTest::newRow("the next header where a listed sequence was")
+        << "NP_5.1\n" << "p_NC_7.fasta" << "drop 14"
+        << QStringLiteral("Database error in NC_7/p_NC_7.fasta: Line 14 is out of step with a_NC_7.ids");
     // Sound files in step, written otherwise.
     QTest::newRow("blanks around a GI") << "5\n" << "a_NC_7.gis" << "pad" << QString();
     QTest::newRow("other versions in a_X.ids") << "NP_5\n" << "a_NC_7.ids" << "version" << QString();
+    QTest::newRow("a listed protein of no amino acids") << "5\n" << "p_NC_7.fasta" << "empty 14" << QString();
+    QTest::newRow("a listed sequence without a line end, last in the file")
+        << "5\n" << "p_NC_7.fasta" << "cut 14" << QString();
 }
 
 // A protein file out of step with the identifier file that named a listed gene would show the
-// gene as missing, or another one in its place: the load fails and says where.
+// gene as missing, another one in its place, or the gene without its protein: the load fails
+// and says where.
 void TestLoading::identifierFileOutOfStep()
 {
     QFETCH(QString, list);
@@ -583,7 +593,15 @@ void TestLoading::identifierFileOutOfStep()
     const QString folder = fixture.addGenome(genome(QStringLiteral("NC_7"), QStringLiteral("NC_7"), 30, 1));
     QVERIFY(editLines(QDir(folder).filePath(edited), [&edit](QStringList &lines) {
         lines.removeLast();
-        if (edit == QLatin1String("add 20")) {
+        // Line numbers of the protein file, from 1.
+        const int line = edit.section(QLatin1Char(' '), 1).toInt();
+        if (edit.startsWith(QLatin1String("keep ")) || edit.startsWith(QLatin1String("cut "))) {
+            lines = lines.first(line);
+        } else if (edit.startsWith(QLatin1String("drop "))) {
+            lines.remove(line - 1, 2);
+        } else if (edit.startsWith(QLatin1String("empty "))) {
+            lines[line - 1].clear();
+        } else if (edit == QLatin1String("add 20")) {
             for (int i = 0; i < 20; ++i)
                 lines.prepend(QString::number(9000 + i));
         } else if (edit == QLatin1String("reverse")) {
@@ -595,13 +613,15 @@ void TestLoading::identifierFileOutOfStep()
             for (QString &line : lines)
                 line = edit == QLatin1String("pad") ? QStringLiteral(" %1\t").arg(line) : line.replace(".1", ".3");
         }
-        lines.append(QString());
+        if (!edit.startsWith(QLatin1String("cut ")))
+            lines.append(QString());
     }));
     Database database(fixture.root(), 10, nullptr);
     QCOMPARE(database.loadList(writeList(list)), error.isEmpty());
     if (error.isEmpty()) {
         QVERIFY(database.contains(QStringLiteral("5")));
         QCOMPARE(database.requestedIds(), QVector<QString>{QStringLiteral("5")});
+        QCOMPARE(database.proteinLength(QStringLiteral("5")), edit.startsWith(QLatin1String("empty ")) ? 0 : 3);
     } else {
         QCOMPARE(database.errorString(), error);
     }

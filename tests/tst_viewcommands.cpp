@@ -357,7 +357,7 @@ void TestViewCommands::hatching()
 }
 
 // The action stays checked and nothing is hatched; switching it off then does nothing, and
-// on again reads anew.
+// on again reads anew. A sorting, which hatches after its colouring by COGs has, tries once.
 void TestViewCommands::unreadableMembraneAnnotation()
 {
     SmallDatabase small;
@@ -369,16 +369,22 @@ void TestViewCommands::unreadableMembraneAnnotation()
     const QByteArray content = file.readAll();
     file.close();
     QVERIFY(QFile::remove(membrane));
+    const QStringList notRead = {QStringLiteral("Could not load a membrane annotation.\n\nDatabase error in "
+                                                "NC_000100/m_NC_000100.txt: No such file or directory.")};
     QAction *hatching = driver.action(QStringLiteral("Mark Genes Of Membrane Proteins"));
     const QString status = driver.status();
     hatching->setChecked(true);
-    QCOMPARE(driver.takeWarnings(),
-             QStringList({QStringLiteral("Could not load a membrane annotation.\n\nDatabase error in NC_000100/m_NC_000100.txt: "
-                                             "No such file or directory.")}));
+    QCOMPARE(driver.takeWarnings(), notRead);
     QVERIFY(hatching->isChecked());
     QCOMPARE(ViewItems::hatchedGenes(driver.view()), QStringList());
     hatching->setChecked(false);
     QCOMPARE(driver.status(), status);
+    hatching->setChecked(true);
+    QCOMPARE(driver.takeWarnings(), notRead);
+    driver.trigger(QStringLiteral("Sort Genomes By Taxonomy"));
+    QCOMPARE(driver.takeWarnings(), notRead);
+    QCOMPARE(driver.status(), QStringLiteral("Genes were colored by protein COGs"));
+    hatching->setChecked(false);
 
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);

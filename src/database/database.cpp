@@ -34,6 +34,11 @@ bool Database::isAnnotationLoaded(int type) const
     }
 }
 
+bool Database::isAnnotationComplete(int type) const
+{
+    return isAnnotationLoaded(type) && !partialAnnotations.contains(type);
+}
+
 bool Database::hasDescriptions(int type) const
 {
     switch (type) {
@@ -286,14 +291,23 @@ bool Database::skipFolderOrFail(const QFile &file)
     return true;
 }
 
+// A folder reached under several paths, as itself and through links, is named once, where the
+// user mends it: by its own path in the database folder, or, when it lies elsewhere and only
+// links lead to it, by the first of them.
 void Database::leaveOut(const QString &folder)
 {
-    unreadableFolderSet.insert(shownPath(folder));
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    const QString target = canonical.isEmpty() ? folder : canonical;
+    const QString own = pathInDatabase(target);
+    const QString shown = own.isEmpty() ? shownPath(folder) : own;
+    QString &named = unreadableFolderNames[target];
+    if (named.isEmpty() || shown < named)
+        named = shown;
 }
 
 QStringList Database::unreadableFolders() const
 {
-    QStringList folders(unreadableFolderSet.cbegin(), unreadableFolderSet.cend());
+    QStringList folders = unreadableFolderNames.values();
     folders.sort();
     return folders;
 }
@@ -305,15 +319,25 @@ QString Database::rootFolder() const
     return path().isEmpty() ? QString() : canonicalPath();
 }
 
+// The path of a file or folder below the database folder; empty for the database folder itself
+// and for one elsewhere.
+QString Database::pathInDatabase(const QString &file) const
+{
+    const QString root = rootFolder();
+    if (root.isEmpty())
+        return QString();
+    const QString relative = QDir(root).relativeFilePath(file);
+    const bool below = relative != QLatin1String(".") && relative != QLatin1String("..")
+                    && !relative.startsWith(QLatin1String("../"));
+    return below ? relative : QString();
+}
+
 // A file or folder of the database by its path below the database folder; one elsewhere (the
 // folder was changed since the load) by its whole path.
 QString Database::shownPath(const QString &file) const
 {
-    const QString root = rootFolder();
-    if (root.isEmpty())
-        return file;
-    const QString relative = QDir(root).relativeFilePath(file);
-    return relative == QLatin1String(".") || relative.startsWith(QLatin1String("../")) ? file : relative;
+    const QString relative = pathInDatabase(file);
+    return relative.isEmpty() ? file : relative;
 }
 
 Database::Progress::Progress(Database &database) : dialog(database)

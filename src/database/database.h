@@ -34,6 +34,9 @@ public:
 
     bool isLoaded() const { return loaded; }
     bool isAnnotationLoaded(int type) const;
+    // Read since the last load from every loaded genome folder: a read that went on without
+    // folders it could not read leaves the type read, for what it gave, but not complete.
+    bool isAnnotationComplete(int type) const;
     bool hasDescriptions(int type) const;
     int maximumRadius() const { return maxRadius; }
     QString errorString() const { return errorText; }
@@ -151,6 +154,7 @@ private:
     bool skipFolderOrFail(const QFile &file);
     void leaveOut(const QString &folder);
     QString rootFolder() const;
+    QString pathInDatabase(const QString &file) const;
     QString shownPath(const QString &file) const;
     static bool readListLine(QTextStream &stream, QString &line);
     static void skipRestOfLine(QTextStream &stream);
@@ -194,6 +198,8 @@ private:
     bool cogsLoaded = false;
     bool hasPfamDescriptions = false;
     bool hasCogDescriptions = false;
+    // The annotation types whose last read left out folders it could not read.
+    QSet<int> partialAnnotations;
     int maxRadius;
     QList<QString> architectureList;
     // The containers are chosen by how they are used. folderLines is read in the order of its
@@ -216,7 +222,8 @@ private:
     QStringList genomeFolders;
     QSet<QString> requestedKeySet;
     QString errorText;
-    QSet<QString> unreadableFolderSet;
+    // The folders left out, by their canonical paths, with the names the user is told.
+    QHash<QString, QString> unreadableFolderNames;
     QString lastDecoloredArchitecture;
     QVector<QString> requestedIdList;
     // requestedKeySet as UTF-8, for the byte-level scans of the identifier files.

@@ -38,7 +38,7 @@ bool Database::loadAnnotation(int type)
     if (type < 0 || type > 2)
         return false;
     Progress progress(*this);
-    unreadableFolderSet.clear();
+    unreadableFolderNames.clear();
     // One table takes the hits of every folder read.
     const QExplicitlySharedDataPointer<HitTable> hits(type == 0 ? nullptr : new HitTable);
 
@@ -61,6 +61,10 @@ bool Database::loadAnnotation(int type)
     }
     progress.finish();
     (type == 0 ? membraneLoaded : type == 1 ? domainsLoaded : cogsLoaded) = true;
+    if (unreadableFolderNames.isEmpty())
+        partialAnnotations.remove(type);
+    else
+        partialAnnotations.insert(type);
     return true;
 }
 

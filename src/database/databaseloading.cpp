@@ -47,7 +47,7 @@ bool Database::loadList(const QString &listPath)
 {
     requestedKeySet.clear();
     requestedIdList.clear();
-    unreadableFolderSet.clear();
+    unreadableFolderNames.clear();
     genomeFolders.clear();
     listedGenes.clear();
     folderLines.clear();
@@ -64,6 +64,7 @@ bool Database::loadList(const QString &listPath)
     Progress progress(*this);
     listHasGis = listHasAccessions = loaded = false;
     membraneLoaded = domainsLoaded = cogsLoaded = false;
+    partialAnnotations.clear();
     hasPfamDescriptions = hasCogDescriptions = false;
 
     if (!readIdList(listPath))
@@ -182,9 +183,9 @@ void Database::markGene(QVector<int> &lines, qint64 gene)
 
 // The marked lines are taken into a batch of records that share their text, and the records
 // are then stored in file order, each replacing whole a record of its key read before. The
-// header of every listed gene has to name the gene its identifier file gave for its line: a
-// protein file out of step with it would show the listed genes as missing, or others in
-// their place.
+// header of every listed gene has to name the gene its identifier file gave for its line, and
+// a sequence line has to follow it: a protein file out of step with it would show the listed
+// genes as missing, or others in their place, or a listed gene without its protein.
 bool Database::readProteins(const QString &pPath)
 {
     RegularFile file(pPath);
@@ -204,11 +205,17 @@ bool Database::readProteins(const QString &pPath)
     LineReader reader(file);
     QByteArrayView line;
     auto next = marked.cbegin();
+    // The line after the header of the last listed gene checked, which has to be its sequence.
+    const auto listedSequence = [&listed, &nextListed]() {
+        return nextListed == listed.cbegin() ? 0 : 3 * (nextListed - 1)->gene - 1;
+    };
     // Nothing after the last marked line is needed.
     for (qint64 number = 1; next != marked.cend() && reader.readLine(line); ++number) {
         if (number != *next)
             continue;
         ++next;
+        if (number == listedSequence() && line.startsWith('>'))
+            return failOutOfStep(pPath, number, (nextListed - 1)->byAccession);
         for (; nextListed != listed.cend() && 3 * nextListed->gene - 2 == number; ++nextListed) {
             if (!namesListedGene(line, *nextListed))
                 return failOutOfStep(pPath, number, nextListed->byAccession);
@@ -227,7 +234,10 @@ bool Database::readProteins(const QString &pPath)
     storeRecords(records, folderRecords[folder], keys);
     if (reader.hasError())
         return fail(tr("Something bad happened"));
-    // The file ends before the header of a listed gene.
+    // The file ends right after the header of a listed gene (its sequence line is the next one
+    // marked, never read), or before the header of one.
+    if (next != marked.cend() && *next == listedSequence())
+        return failOutOfStep(pPath, *next, (nextListed - 1)->byAccession);
     if (nextListed != listed.cend())
         return failOutOfStep(pPath, 3 * nextListed->gene - 2, nextListed->byAccession);
 

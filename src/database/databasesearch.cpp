@@ -92,7 +92,7 @@ bool Database::searchAccession(const QString &accession, const int &minimumBitSc
                                const int &trustworthyBitScore, const QString &resultPath)
 {
     Progress progress(*this);
-    unreadableFolderSet.clear();
+    unreadableFolderNames.clear();
     QStringList folders;
     if (!findGenomeFolders(folders))
         return false;

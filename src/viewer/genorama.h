@@ -2,8 +2,10 @@
 
 #include "colorscheme.h"
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QSet>
 #include <QSettings>
 #include <QString>
 
@@ -60,6 +62,22 @@ private slots:
     void decolor();
 
 private:
+    // A command may need an annotation type twice (a sorting hatches after its colouring has),
+    // or two types whose reads leave out the same folder (a colouring by domains hatches too):
+    // while one of these lives, a type is read at most once, and the folders that the reads
+    // could not read are told once, when the outermost goes.
+    class AnnotationCommand
+    {
+    public:
+        explicit AnnotationCommand(Genorama &window);
+        ~AnnotationCommand();
+        AnnotationCommand(const AnnotationCommand &) = delete;
+        AnnotationCommand &operator=(const AnnotationCommand &) = delete;
+
+    private:
+        Genorama &window;
+    };
+
     void readSettings();
     void writeSettings();
     bool saveSettings(QSettings &settings);
@@ -108,6 +126,11 @@ private:
     int maximumOverlapping = 0;
     int trustworthyBitScore = 0;
     MainWidget *mainWidget = nullptr;
+    // The annotation reads of the command that runs: how deep it is nested, whether each type
+    // read, and the folders left out.
+    int annotationCommandDepth = 0;
+    QHash<int, bool> annotationReads;
+    QSet<QString> foldersLeftOut;
 
     QAction *loadAction;
     QAction *saveAction;

@@ -73,6 +73,7 @@ void Genorama::sortGenomesByTaxonomy(bool on)
 {
     if (!hasView())
         return;
+    const AnnotationCommand command(*this);
     if (on) {
         mainWidget->showTaxonomyTree();
         showStatus(tr("Genomes were sorted by taxonomy"));

@@ -75,6 +75,7 @@ void Genorama::colorGenes(int type, void (MainWidget::*coloring)(), bool marksMe
 {
     if (!hasView())
         return;
+    const AnnotationCommand command(*this);
     if (!readAnnotation(type)) {
         showColorModeInEffect();
         setFocus(Qt::OtherFocusReason);
@@ -90,18 +91,40 @@ void Genorama::colorGenes(int type, void (MainWidget::*coloring)(), bool marksMe
     setFocus(Qt::OtherFocusReason);
 }
 
-// Reads an annotation type on its first use after a load; a failed read is warned about
-// and tried again at the next use. A read that went on without folders it could not read
-// names them, and is not tried again.
+// Reads an annotation type on its first use after a load. A read that failed, or that went on
+// without folders it could not read, is warned about and tried again at the next command that
+// needs the type: the folders may be readable by then.
 bool Genorama::readAnnotation(int type)
 {
-    if (database->isAnnotationLoaded(type))
+    if (database->isAnnotationComplete(type))
         return true;
+    const AnnotationCommand command(*this);
+    const auto tried = annotationReads.constFind(type);
+    if (tried != annotationReads.cend())
+        return tried.value();
     const bool read = database->loadAnnotation(type);
     if (!read)
         warnAnnotationNotRead(type);
-    warnUnreadableFolders(database->unreadableFolders());
+    const QStringList leftOut = database->unreadableFolders();
+    foldersLeftOut.unite(QSet<QString>(leftOut.cbegin(), leftOut.cend()));
+    annotationReads.insert(type, read);
     return read;
+}
+
+Genorama::AnnotationCommand::AnnotationCommand(Genorama &window) : window(window)
+{
+    ++window.annotationCommandDepth;
+}
+
+Genorama::AnnotationCommand::~AnnotationCommand()
+{
+    if (--window.annotationCommandDepth > 0)
+        return;
+    QStringList folders(window.foldersLeftOut.cbegin(), window.foldersLeftOut.cend());
+    folders.sort();
+    window.foldersLeftOut.clear();
+    window.annotationReads.clear();
+    window.warnUnreadableFolders(folders);
 }
 
 void Genorama::warnAnnotationNotRead(int type)

@@ -158,9 +158,9 @@ private:
     };
 
     // The architectures of the whole genes in one annotation type under the thresholds they
-    // were taken with. Taken once the type is read, they change only with the thresholds:
-    // the hits stay until a new list replaces the view. Before the type is read they are
-    // asked for anew, since a failed read may have left some hits behind for the next try.
+    // were taken with. Taken once the type is read from every folder, they change only with
+    // the thresholds: the hits stay until a new list replaces the view. Before that they are
+    // asked for anew, since a read that failed or left out folders is tried again.
     struct Architectures
     {
         Thresholds thresholds {};

@@ -118,7 +118,7 @@ const QVector<QString> &Neighborhood::architecturesOf(int mode, const Thresholds
     for (const WholeGene &gene : std::as_const(genes))
         known.ofGenes.append(architectureOf(mode, gene.key, thresholds));
     known.thresholds = thresholds;
-    known.taken = database->isAnnotationLoaded(type);
+    known.taken = database->isAnnotationComplete(type);
     return known.ofGenes;
 }
 

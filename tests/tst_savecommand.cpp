@@ -342,9 +342,7 @@ void TestSaveCommand::saveThroughLinkKeepsLink()
     const QString file = saved.filePath(QStringLiteral("figures/map.pdf"));
     QVERIFY(writeUsersFile(file));
     QVERIFY(QFile::link(file, saved.filePath(QStringLiteral("map.pdf"))));
-    driver.answerFileDialog(saved.filePath(QStringLiteral("map.pdf")));
-    driver.answer<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
-    driver.trigger(QStringLiteral("Save"));
+    driver.saveReplacing(saved.filePath(QStringLiteral("map.pdf")));
     QCOMPARE(driver.takeWarnings(), QStringList());
     QVERIFY(QFileInfo(saved.filePath(QStringLiteral("map.pdf"))).isSymLink());
     QVERIFY(isPdf(file));
@@ -660,9 +658,7 @@ void TestSaveCommand::saveReplacesHardLinkedFiles()
                         QFile::encodeName(saved.filePath(name)).constData()),
                  0);
     }
-    driver.answerFileDialog(saved.filePath(QStringLiteral("map.pdf")));
-    driver.answer<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
-    driver.trigger(QStringLiteral("Save"));
+    driver.saveReplacing(saved.filePath(QStringLiteral("map.pdf")));
     QCOMPARE(driver.takeWarnings(), QStringList());
     for (const QString &name : {QStringLiteral("map.pdf"), QStringLiteral("map_CS.pdf")}) {
         QVERIFY2(isWholePdf(saved.filePath(name)), qPrintable(name));
@@ -732,10 +728,7 @@ void TestSaveCommand::killAtEachStepLeavesWholeFiles()
             QVERIFY2(names.contains(entry) || entry.startsWith(QLatin1String(".genorama-")),
                      qPrintable(at + entry + QStringLiteral(" left")));
 
-        driver.answerFileDialog(saved.filePath(QStringLiteral("map.pdf")));
-        if (QFileInfo::exists(saved.filePath(names.first())) || QFileInfo::exists(saved.filePath(names.last())))
-            driver.answer<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
-        driver.trigger(QStringLiteral("Save"));
+        driver.saveReplacing(saved.filePath(QStringLiteral("map.pdf")));
         QCOMPARE(driver.takeWarnings(), QStringList());
         QCOMPARE(entriesOf(folder.path()), names);
         for (const QString &name : names)
@@ -775,10 +768,7 @@ void TestSaveCommand::saveReplacesLongName()
     const QString stem(247, QLatin1Char('g'));
     const QString drawing = QDir(folder.path()).filePath(stem + QStringLiteral(".pdf"));
     for (int time = 0; time < 2; ++time) {
-        driver.answerFileDialog(drawing);
-        if (time > 0)
-            driver.answer<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
-        driver.trigger(QStringLiteral("Save"));
+        driver.saveReplacing(drawing);
         QCOMPARE(driver.takeWarnings(), QStringList());
         QCOMPARE(entriesOf(folder.path()), QStringList({stem + QStringLiteral(".pdf"), stem + QStringLiteral("_CS.pdf")}));
         QCOMPARE(driver.status(), QStringLiteral("PDF '%1.pdf' was saved").arg(stem));

@@ -97,6 +97,16 @@ public:
         return view() != nullptr;
     }
 
+    // File > "Save" as path (a name with its suffix), answering Yes when the window asks
+    // about replacing the drawing or its legend there.
+    void saveReplacing(const QString &path)
+    {
+        answerFileDialog(path);
+        if (QFileInfo::exists(path) || QFileInfo::exists(MainWidget::legendFileName(path)))
+            answer<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+        trigger(QStringLiteral("Save"));
+    }
+
     // Chooses the file in the next file dialog; an empty path cancels the dialog.
     void answerFileDialog(const QString &path)
     {

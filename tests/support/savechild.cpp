@@ -18,7 +18,6 @@
 #include "viewfixture.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTextStream>
 
 #include <csignal>
@@ -39,21 +38,13 @@ void countStep()
     std::raise(SIGKILL);
 }
 
+// The limit on the size of a file the process writes, in bytes; 0 lifts it as far as it may.
 bool limitFileSize(rlim_t bytes)
 {
     rlimit limit = {};
     if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
         return false;
-    limit.rlim_cur = bytes;
-    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
-}
-
-bool liftFileSizeLimit()
-{
-    rlimit limit = {};
-    if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
-        return false;
-    limit.rlim_cur = limit.rlim_max;
+    limit.rlim_cur = bytes > 0 ? bytes : limit.rlim_max;
     return setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
@@ -82,10 +73,7 @@ int main(int argc, char *argv[])
     if (fileSizeLimit > 0 && !limitFileSize(rlim_t(fileSizeLimit)))
         return 4;
 
-    driver.answerFileDialog(target);
-    if (QFileInfo::exists(target) || QFileInfo::exists(MainWidget::legendFileName(target)))
-        driver.answer<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
-    driver.trigger(QStringLiteral("Save"));
+    driver.saveReplacing(target);
     out << "steps " << stepsReached << '\n';
     const QStringList warnings = driver.takeWarnings();
     for (const QString &warning : warnings)
@@ -93,7 +81,7 @@ int main(int argc, char *argv[])
     out << "status " << driver.status() << '\n';
 
     if (fileSizeLimit > 0) {
-        if (!liftFileSizeLimit())
+        if (!limitFileSize(0))
             return 5;
         driver.trigger(QStringLiteral("By Domains"));
         out << "status " << driver.status() << '\n';
